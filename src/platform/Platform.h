@@ -1,0 +1,39 @@
+#pragma once
+
+namespace tovalin {
+
+class Analytics;
+class Assets;
+class Audio;
+class Device;
+class Fonts;
+class GamesSignIn;
+class Graphics;
+class Links;
+class Notifications;
+class Preferences;
+class ProtectedStorage;
+class SaveStore;
+class Settings;
+class SystemClock;
+
+// Everything that the game asks of the device it runs on. The host owns the services and keeps them
+// alive for longer than the runtime. A service that answers later calls back between two frames.
+struct Platform {
+  const Settings& settings;
+  SystemClock& clock;
+  Assets& assets;
+  Graphics& graphics;
+  Fonts& fonts;
+  Audio& audio;
+  Preferences& preferences;
+  ProtectedStorage& protectedStorage;
+  SaveStore& saves;
+  Device& device;
+  Links& links;
+  GamesSignIn& gamesSignIn;
+  Analytics& analytics;
+  Notifications& notifications;
+};
+
+}  // namespace tovalin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovalin {
+
+// How one family of encrypted files is opened.
+struct FileSettings {
+  enum class Location {
+    DataFolder,  // Paths look like "/jc/jcl.bytes".
+    Resources,   // Paths look like "A/lang.bytes".
+  };
+
+  std::string password;
+  Location location = Location::DataFolder;
+};
+
+// Encrypted files that each hold one value under a key. A file is replaced whole or not at all, and
+// one that is damaged, cut short or made with another password or key counts as missing. Nothing
+// here throws: a write that fails is logged, answers false and leaves the earlier copies whole.
+class SaveStore {
+ public:
+  virtual ~SaveStore() = default;
+
+  // The shipped resources are never changed: a packed table is written below "Resources/" in the
+  // data folder, which is how the build makes the ones that ship.
+  virtual bool Save(std::string_view key, std::string_view value, std::string_view path,
+                    const FileSettings& settings) = 0;
+  virtual std::optional<std::string> Load(std::string_view key, std::string_view path,
+                                          const FileSettings& settings) const = 0;
+
+  // Copies a sound file over its backup copy.
+  virtual bool CreateBackup(std::string_view key, std::string_view path,
+                            const FileSettings& settings) = 0;
+
+  // Moves a sound backup copy into the file's place and answers its value, even if it would not
+  // move.
+  virtual std::optional<std::string> RestoreBackup(std::string_view key, std::string_view path,
+                                                   const FileSettings& settings) = 0;
+
+  // The plain text of a table's source, such as "/Resources/lang.csv".
+  virtual std::optional<std::string> ReadSource(std::string_view path) const = 0;
+};
+
+}  // namespace tovalin
