@@ -1,0 +1,25 @@
+#pragma once
+
+namespace tovalin::facility {
+
+// The facilities in the order in which they are built.
+enum Index : int {
+  kPool,
+  kSauna,
+  kGrooming,
+  kCabinet,
+  kFishBowl,
+  kRestaurant,
+  kMassage,
+  kCatTower,
+  kFishing,
+  kBakery,
+  kBoxCastle,
+  kTeaHouse,
+  kPond,
+  kObservatory,
+  kLaserParty,
+  kCount,
+};
+
+}  // namespace tovalin::facility
