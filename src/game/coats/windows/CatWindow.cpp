@@ -1,0 +1,23 @@
+#include "game/coats/windows/CatWindow.h"
+
+namespace tovalin {
+
+// TODO: only the outline stands.
+
+void CatWindow::Open(int /*num*/, bool /*withSound*/) {}
+
+void CatWindow::Close() {}
+
+void CatWindow::SettingFirst() {}
+
+void CatWindow::SetAlert() {}
+
+void CatWindow::SetAlertPerSec() {}
+
+bool CatWindow::MaxCheck() const { return true; }
+
+void CatWindow::ChangeCatCnt(int /*cnt*/, int /*catNum*/) {}
+
+void CatWindow::ChangeText() {}
+
+}  // namespace tovalin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tovalin {
+
+// The window in which cats are invited.
+class CatWindow : public Component {
+ public:
+  void Open(int num, bool withSound);
+  void Close();
+  void SettingFirst();
+  void SetAlert();
+  void SetAlertPerSec();
+  bool MaxCheck() const;
+  void ChangeCatCnt(int cnt, int catNum);
+  void ChangeText();
+};
+
+}  // namespace tovalin

@@ -1,0 +1,13 @@
+#include "game/online/backend/Server.h"
+
+#include "engine/Scene.h"
+
+namespace tovalin {
+
+// TODO: only the outline stands.
+
+Server* Server::Instance() { return scene().Provided<Server>(); }
+
+void Server::SaveGameData(const std::string& /*uid*/, const GameData& /*data*/) {}
+
+}  // namespace tovalin

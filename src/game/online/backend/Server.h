@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace tovalin {
+
+struct GameData;
+
+// The client of the game's backend.
+class Server : public Component {
+ public:
+  static Server* Instance();
+  void SaveGameData(const std::string& uid, const GameData& data);
+};
+
+}  // namespace tovalin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Event.h"
+#include "engine/Component.h"
+
+namespace tovalin {
+
+// Guides a new player through the first minutes. Its whole state is the record's `tutoNum`.
+class Tutorial : public Component {
+ public:
+  bool CheckTutoFinished() const;
+  void TutoStart();
+  void TutoCheck(int tutoNum);
+  void TutoStringChange(int tutoNum);
+
+  Event<> onTutorialEnd;
+};
+
+}  // namespace tovalin

@@ -1,0 +1,28 @@
+#include "scenes/MainScene.h"
+
+#include "engine/Scene.h"
+#include "scenes/windows/Windows.h"
+
+namespace tovalin {
+
+void BuildMainScene(Scene& scene) {
+  scene.resumesOnStart = true;
+
+  // On the canvas, what is built later lies on top.
+  BuildDevelopment(scene);
+  BuildCatWindows(scene);
+  BuildSkillPage(scene);
+  BuildToyPages(scene);
+  BuildMissionWindow(scene);
+  BuildLetters(scene);
+  BuildAwayWindow(scene);
+  BuildShop(scene);
+  BuildCollectionWindow(scene);
+  BuildWallpaperMaker(scene);
+  BuildMailBox(scene);
+  BuildAds(scene);
+  BuildOnline(scene);
+  BuildTutorialGuide(scene);
+}
+
+}  // namespace tovalin

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tovalin {
+
+class Scene;
+
+// The main scene's windows by topic, each with its managers and each in a file of its name.
+void BuildDevelopment(Scene& scene);
+void BuildCatWindows(Scene& scene);
+void BuildSkillPage(Scene& scene);
+void BuildToyPages(Scene& scene);
+void BuildMissionWindow(Scene& scene);
+void BuildLetters(Scene& scene);
+void BuildAwayWindow(Scene& scene);
+void BuildShop(Scene& scene);
+void BuildCollectionWindow(Scene& scene);
+void BuildWallpaperMaker(Scene& scene);
+void BuildMailBox(Scene& scene);
+void BuildAds(Scene& scene);
+void BuildOnline(Scene& scene);
+void BuildTutorialGuide(Scene& scene);
+
+}  // namespace tovalin
