@@ -40,6 +40,7 @@ class Component : public Tracked {
 
   // Not yet available in a constructor.
   Object& object() const { return *object_; }
+  bool IsAttached() const { return object_ != nullptr; }
 
   // Shorthands for the commonest things to do with the object.
   void SetActive(bool active);

@@ -82,6 +82,7 @@ class Runtime {
  private:
   void SwitchSceneIfDue();
   void RunStartCalls();
+  void DrawScene(bool inHurry);
 
   inline static Runtime* current_ = nullptr;
 

@@ -53,6 +53,7 @@ class Scenes {
   friend class Runtime;
 
   void Switch();
+  void RetireCurrent();
   void Close();
 
   std::map<std::string, Builder, std::less<>> builders_;

@@ -48,7 +48,7 @@ class Painter {
   void Aim(const Affine& transform, Color color, const std::optional<Rect>& clip);
 
   int Open(TextureId texture, int vertexCount);
-  int OpenSolid(int vertexCount);
+  TextureId SolidTexture();
   void Triangle(int a, int b, int c);
   void PlacedQuad(const Region& region, const Rect& area, const Affine& toTarget, Color tint);
   int FeatheredRing(Color tint, int furtherVertices);

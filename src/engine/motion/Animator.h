@@ -71,6 +71,7 @@ class Animator : public Component {
   void OnAnimate() override;
   void OnPose() override;
 
+  static const Clip* ClipOf(const Layer& layer);
   static const Clip* Find(const Layer& layer, std::string_view state);
   void Switch(std::string_view state, int layer, bool restart);
   void Enter(Layer& layer, const Clip& clip);

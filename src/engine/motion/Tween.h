@@ -35,7 +35,8 @@ class Tween {
   static Tween Fade(Drawable& drawable, float alpha, float seconds);
   static Tween Zoom(Camera& camera, float size, float seconds);
 
-  // An empty sequence. A tween that is appended or joined to it no longer plays by itself.
+  // An empty sequence, which always plays forwards. A tween that is appended or joined to it no
+  // longer plays by itself.
   static Tween Sequence(const Tracked& target);
   Tween& Append(const Tween& next);
   // Begins together with the one appended last.
@@ -67,6 +68,8 @@ class Tween {
 
   static Tween Make(const Tracked& target, std::function<Vec2()> get, std::function<void(Vec2)> set,
                     Vec2 to, float seconds);
+  static Tween OfField(const Tracked& target, float& field, float to, float seconds);
+  static Tween OfField(const Tracked& target, Vec2& field, Vec2 to, float seconds);
   Tween& Insert(float at, const Tween& part);
 
   std::shared_ptr<State> state_;
