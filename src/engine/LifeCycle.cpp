@@ -129,7 +129,7 @@ void LifeCycle::CloseGaps(int phase) {
   CallList& list = lists_[phase];
   if (!std::exchange(list.hasGaps, false)) return;
   std::erase(list.members, nullptr);
-  for (int slot = 0; Component* member : list.members) member->slots_[phase] = slot++;
+  for (int slot = 0; Component * member : list.members) member->slots_[phase] = slot++;
 }
 
 void LifeCycle::Announce(Object& root, Notice notice) {

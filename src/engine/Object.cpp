@@ -134,7 +134,8 @@ Affine Object::ScreenTransform() const {
 }
 
 Vec2 Object::CanvasPosition() const {
-  return space_ == Space::Canvas ? WorldPosition() : ScreenPosition() / Scene::PixelsPerCanvasUnit();
+  return space_ == Space::Canvas ? WorldPosition()
+                                 : ScreenPosition() / Scene::PixelsPerCanvasUnit();
 }
 
 void Object::Destroy(double afterSeconds) {

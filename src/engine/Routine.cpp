@@ -12,7 +12,8 @@ Routine::Frame Routine::await_suspend(Frame caller) {
   return inner.outermost->innermost = frame_;
 }
 
-std::coroutine_handle<> Routine::promise_type::Returning::await_suspend(Frame ended) const noexcept {
+std::coroutine_handle<> Routine::promise_type::Returning::await_suspend(
+    Frame ended) const noexcept {
   promise_type& promise = ended.promise();
   if (!promise.caller) return std::noop_coroutine();
   return promise.outermost->innermost = promise.caller;

@@ -34,7 +34,8 @@ void Scheduler::StopAllOf(const Component& owner) {
 }
 
 void Scheduler::Delay(const Tracked& owner, double gameSeconds, std::function<void()> call) {
-  delayed_.push_back({&owner, clock_.gameTime() + gameSeconds, clock_.frameCount(), std::move(call)});
+  delayed_.push_back(
+      {&owner, clock_.gameTime() + gameSeconds, clock_.frameCount(), std::move(call)});
 }
 
 void Scheduler::CancelDelayedOf(const Tracked& owner) {
@@ -112,7 +113,8 @@ void Scheduler::Step(std::size_t index) {
 void Scheduler::MakeDelayedCalls() {
   for (std::size_t i = 0, count = delayed_.size(); i < count; ++i) {
     Delayed& entry = delayed_[i];
-    if (!entry.owner || entry.madeIn == clock_.frameCount() || !HasCome(entry.due, TimeBase::Game)) {
+    if (!entry.owner || entry.madeIn == clock_.frameCount() ||
+        !HasCome(entry.due, TimeBase::Game)) {
       continue;
     }
     entry.owner = nullptr;

@@ -11,8 +11,9 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr int kCapCorners = 7;
 
 Region PartOf(const Region& region, const Rect& share) {
-  return {region.texture,
-          {region.uv.At({share.min.x, 1 - share.max.y}), region.uv.At({share.max.x, 1 - share.min.y})}};
+  return {
+      region.texture,
+      {region.uv.At({share.min.x, 1 - share.max.y}), region.uv.At({share.max.x, 1 - share.min.y})}};
 }
 
 // Which way a path runs at a corner, turned left and lengthened to keep a band's width.
@@ -41,7 +42,8 @@ void Painter::Aim(const Affine& transform, Color color, const std::optional<Rect
 void Painter::Draw(Picture picture, const Affine& place, Color tint) {
   if (!picture) return;
   const Affine toTarget = transform_ * place;
-  PlacedQuad(pictures_.RegionOf(picture, toTarget.LargestScale()), picture.bounds(), toTarget, tint);
+  PlacedQuad(pictures_.RegionOf(picture, toTarget.LargestScale()), picture.bounds(), toTarget,
+             tint);
 }
 
 void Painter::DrawPart(Picture picture, const Rect& area, const Rect& share, Color tint) {
@@ -108,7 +110,8 @@ void Painter::FillPolygon(std::span<const Vec2> outline, Color tint) {
   const int first = FeatheredRing(tint, 1);
   list_.vertices.push_back(
       {center / static_cast<float>(corners), Pixel::From(color_ * tint), Atlas::kWhite});
-  for (int i = 0; i < corners; ++i) Triangle(first + 2 * corners, first + i, first + (i + 1) % corners);
+  for (int i = 0; i < corners; ++i)
+    Triangle(first + 2 * corners, first + i, first + (i + 1) % corners);
 }
 
 void Painter::Stroke(std::span<const Vec2> points, float width, Color tint) {
@@ -124,7 +127,8 @@ void Painter::Stroke(std::span<const Vec2> points, float width, Color tint) {
     ring_[corners - ++pairs] = transform_ * (middle - toSide);
   };
   const auto side = [&](int i) {
-    return Mitre(points[std::max(i - 1, 0)], points[i], points[std::min(i + 1, count - 1)]) * width / 2;
+    return Mitre(points[std::max(i - 1, 0)], points[i], points[std::min(i + 1, count - 1)]) *
+           width / 2;
   };
   const auto addCapPair = [&](int end, float degrees) {
     const Vec2 round = Vec2::Towards(degrees);
@@ -133,7 +137,8 @@ void Painter::Stroke(std::span<const Vec2> points, float width, Color tint) {
   constexpr float kCapStep = 90 / (kCapCorners + 0.5f);
   for (int i = kCapCorners; i > 0; --i) addCapPair(0, 90 - kCapStep * static_cast<float>(i));
   for (int i = 0; i < count; ++i) addPair(points[i], side(i));
-  for (int i = 1; i <= kCapCorners; ++i) addCapPair(count - 1, 90 + kCapStep * static_cast<float>(i));
+  for (int i = 1; i <= kCapCorners; ++i)
+    addCapPair(count - 1, 90 + kCapStep * static_cast<float>(i));
 
   const int first = FeatheredRing(tint, 0);
   const int last = first + corners - 1;
@@ -159,7 +164,8 @@ int Painter::FeatheredRing(Color tint, int furtherVertices) {
   for (int i = 0; i < corners; ++i) {
     const Vec2 inset = Mitre(at(i - 1), at(i), at(i + 1)) * inwards;
     list_.vertices[solid + i] = {at(i) + inset, color, Atlas::kWhite};
-    list_.vertices[solid + corners + i] = {at(i) - inset, {color.r, color.g, color.b, 0}, Atlas::kWhite};
+    list_.vertices[solid + corners + i] = {
+        at(i) - inset, {color.r, color.g, color.b, 0}, Atlas::kWhite};
     const int next = (i + 1) % corners;
     Triangle(first + i, first + corners + i, first + corners + next);
     Triangle(first + i, first + corners + next, first + next);

@@ -8,7 +8,9 @@
 
 namespace tovalin {
 
-Particles::Particles(ParticleStyle style, int order) : style(std::move(style)) { this->order = order; }
+Particles::Particles(ParticleStyle style, int order) : style(std::move(style)) {
+  this->order = order;
+}
 
 void Particles::Play() {
   if (!startedAt_ || Age() >= streamEnd_) Restart();
@@ -47,10 +49,12 @@ void Particles::Draw(Painter& painter) {
   for (int i = 0; i < style.burst; ++i) DrawParticle(painter, i, static_cast<float>(age));
   if (style.rate <= 0) return;
 
-  const auto oldest = static_cast<std::uint64_t>(std::max(0.0, age - style.lifetime.high) * style.rate);
+  const auto oldest =
+      static_cast<std::uint64_t>(std::max(0.0, age - style.lifetime.high) * style.rate);
   const auto born = static_cast<std::uint64_t>(std::ceil(std::min(age, streamEnd_) * style.rate));
   for (std::uint64_t i = oldest; i < born; ++i) {
-    DrawParticle(painter, style.burst + i, static_cast<float>(age - static_cast<double>(i) / style.rate));
+    DrawParticle(painter, style.burst + i,
+                 static_cast<float>(age - static_cast<double>(i) / style.rate));
   }
 }
 
@@ -63,7 +67,8 @@ void Particles::DrawParticle(Painter& painter, std::uint64_t number, float age) 
   const Vec2 start = own.PointIn(Rect::Around({}, style.area));
   const Vec2 heading = Vec2::Towards(style.direction + style.spread * (own.Value() - 0.5f));
   const float coasted = style.drag > 0 ? (1 - std::exp(-style.drag * age)) / style.drag : age;
-  const Vec2 position = start + heading * pick(style.speed) * coasted + style.gravity * age * age / 2;
+  const Vec2 position =
+      start + heading * pick(style.speed) * coasted + style.gravity * age * age / 2;
 
   const Picture picture = own.Pick(style.pictures);
   const float size = pick(style.size) * Lerp(1.0f, style.endSize, life);

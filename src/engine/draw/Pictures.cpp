@@ -50,7 +50,8 @@ int LevelFor(Vec2 size, float scale) {
 Region NearestRegion(const PictureData& data, int level) {
   for (int distance = 1; distance <= 2; ++distance) {
     for (const int other : {level + distance, level - distance}) {
-      if (other >= 0 && other < PictureData::kLevels && data.levels[other]) return data.levels[other];
+      if (other >= 0 && other < PictureData::kLevels && data.levels[other])
+        return data.levels[other];
     }
   }
   return {};
@@ -100,7 +101,8 @@ Picture Pictures::FromSvg(std::string_view name, std::string svg) {
   }
 
   PictureData& data = Entry(name);
-  const auto [x, y] = RootNumbers<2>(svg, "data-pivot").value_or(std::array{size.x / 2, size.y / 2});
+  const auto [x, y] =
+      RootNumbers<2>(svg, "data-pivot").value_or(std::array{size.x / 2, size.y / 2});
   data.bounds = {{-x, y - size.y}, {size.x - x, y}};
   if (const auto border = RootNumbers<4>(svg, "data-border")) {
     data.border = {(*border)[0], (*border)[1], (*border)[2], (*border)[3]};

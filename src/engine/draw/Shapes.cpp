@@ -19,7 +19,8 @@ std::vector<Vec2> Spline(int spans, int steps, const PointAt& at) {
     const Vec2 a = at(span - 1), b = at(span), c = at(span + 1), d = at(span + 2);
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / static_cast<float>(steps);
-      curve.push_back(b + ((c - a) + (a * 2 - b * 5 + c * 4 - d + ((b - c) * 3 + d - a) * t) * t) * t / 2);
+      curve.push_back(b + ((c - a) + (a * 2 - b * 5 + c * 4 - d + ((b - c) * 3 + d - a) * t) * t) *
+                              t / 2);
     }
   }
   return curve;
@@ -47,7 +48,8 @@ std::optional<Rect> Shape::DrawnArea() const { return Around(outline); }
 std::vector<Vec2> CurveThrough(std::span<const Vec2> points, int steps) {
   if (points.empty()) return {};
   const int last = static_cast<int>(points.size()) - 1;
-  std::vector<Vec2> curve = Spline(last, steps, [&](int i) { return points[std::clamp(i, 0, last)]; });
+  std::vector<Vec2> curve =
+      Spline(last, steps, [&](int i) { return points[std::clamp(i, 0, last)]; });
   curve.push_back(points.back());
   return curve;
 }
@@ -60,7 +62,8 @@ std::vector<Vec2> LoopThrough(std::span<const Vec2> points, int steps) {
 std::vector<Vec2> EllipseOutline(Vec2 center, Vec2 radii, int corners) {
   std::vector<Vec2> outline;
   for (int i = 0; i < corners; ++i) {
-    outline.push_back(center + Vec2::Towards(360 * static_cast<float>(i) / static_cast<float>(corners)) * radii);
+    outline.push_back(
+        center + Vec2::Towards(360 * static_cast<float>(i) / static_cast<float>(corners)) * radii);
   }
   return outline;
 }

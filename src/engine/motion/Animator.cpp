@@ -12,7 +12,8 @@ Clip& Animator::State(std::string name, float length, int layer) {
 }
 
 Animator& Animator::OnTrigger(std::string trigger, std::string to, std::string from) {
-  transitions_.push_back({Transition::On::Trigger, std::move(trigger), std::move(to), std::move(from)});
+  transitions_.push_back(
+      {Transition::On::Trigger, std::move(trigger), std::move(to), std::move(from)});
   return *this;
 }
 
@@ -23,7 +24,9 @@ Animator& Animator::When(std::string flag, bool value, std::string to, std::stri
 }
 
 void Animator::Play(std::string_view state, int layer) { Switch(state, layer, /*restart=*/false); }
-void Animator::Restart(std::string_view state, int layer) { Switch(state, layer, /*restart=*/true); }
+void Animator::Restart(std::string_view state, int layer) {
+  Switch(state, layer, /*restart=*/true);
+}
 
 void Animator::Switch(std::string_view state, int layer, bool restart) {
   for (int i = 0; i < std::ssize(layers_); ++i) {
@@ -32,13 +35,15 @@ void Animator::Switch(std::string_view state, int layer, bool restart) {
     if (restart || layers_[i].current != clip) Enter(layers_[i], *clip);
     return;
   }
-  scene().Report("the animator at \"" + object().Path() + "\" has no state \"" + std::string(state) + '"');
+  scene().Report("the animator at \"" + object().Path() + "\" has no state \"" +
+                 std::string(state) + '"');
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
   for (Layer& layer : layers_) {
     for (const Transition& transition : transitions_) {
-      const bool listens = transition.on == Transition::On::Trigger && transition.parameter == trigger;
+      const bool listens =
+          transition.on == Transition::On::Trigger && transition.parameter == trigger;
       if (listens && Take(transition, layer)) break;
     }
   }
@@ -71,7 +76,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
   // An animator that is only switched off keeps its pose, and its state for when it is on again.
-  if (IsActive()) return std::ranges::for_each(layers_, PoseLayer);
+  if (IsActive()) return OnPose();
   for (Layer& layer : layers_) {
     Leave(layer);
     layer.current = nullptr;

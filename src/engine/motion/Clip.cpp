@@ -59,7 +59,8 @@ Clip& Clip::Pose(std::function<void(float)> pose, std::function<void()> rest) {
 }
 
 Clip& Clip::At(float seconds, std::function<void()> event) {
-  cues_.insert(std::ranges::upper_bound(cues_, seconds, {}, &Cue::seconds), {seconds, std::move(event)});
+  cues_.insert(std::ranges::upper_bound(cues_, seconds, {}, &Cue::seconds),
+               {seconds, std::move(event)});
   return *this;
 }
 

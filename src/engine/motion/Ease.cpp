@@ -22,7 +22,8 @@ float Bounce(float t) {
   struct Arc {
     float end, peakAt, peak;
   };
-  constexpr Arc kArcs[] = {{1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {3, 2.625f, 0.984375f}};
+  constexpr Arc kArcs[] = {
+      {1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {3, 2.625f, 0.984375f}};
   const float time = t * 2.75f;
   const Arc* arc = kArcs;
   while (time >= arc->end) ++arc;
@@ -30,7 +31,9 @@ float Bounce(float t) {
 }
 
 float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float InOut(float (*in)(float), float t) {
+  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 }  // namespace
 

@@ -99,30 +99,40 @@ void Tween::State::Rewind() {
 Tween Tween::Make(const Tracked& target, std::function<Vec2()> get, std::function<void(Vec2)> set,
                   Vec2 to, float seconds) {
   Tween tween;
-  tween.state_ = std::make_shared<State>(
-      State{.target = &target, .get = std::move(get), .set = std::move(set), .to = to, .pace = seconds});
+  tween.state_ = std::make_shared<State>(State{
+      .target = &target, .get = std::move(get), .set = std::move(set), .to = to, .pace = seconds});
   Runtime::Current().tweens().Play(tween.state_);
   return tween;
 }
 
 Tween Tween::Value(const Tracked& target, float from, float to, float seconds,
                    std::function<void(float)> set) {
-  return Make(target, [from] { return Vec2{from, 0}; },
-              [set = std::move(set)](Vec2 value) { set(value.x); }, {to, 0}, seconds);
+  return Make(
+      target,
+      [from] {
+        return Vec2{from, 0};
+      },
+      [set = std::move(set)](Vec2 value) { set(value.x); }, {to, 0}, seconds);
 }
 
 Tween Tween::OfField(const Tracked& target, float& field, float to, float seconds) {
-  return Make(target, [&field] { return Vec2{field, 0}; }, [&field](Vec2 value) { field = value.x; },
-              {to, 0}, seconds);
+  return Make(
+      target,
+      [&field] {
+        return Vec2{field, 0};
+      },
+      [&field](Vec2 value) { field = value.x; }, {to, 0}, seconds);
 }
 
 Tween Tween::OfField(const Tracked& target, Vec2& field, Vec2 to, float seconds) {
-  return Make(target, [&field] { return field; }, [&field](Vec2 value) { field = value; }, to, seconds);
+  return Make(
+      target, [&field] { return field; }, [&field](Vec2 value) { field = value; }, to, seconds);
 }
 
 Tween Tween::Move(Object& object, Vec2 worldPosition, float seconds) {
-  return Make(object, [&object] { return object.WorldPosition(); },
-              [&object](Vec2 value) { object.SetWorldPosition(value); }, worldPosition, seconds);
+  return Make(
+      object, [&object] { return object.WorldPosition(); },
+      [&object](Vec2 value) { object.SetWorldPosition(value); }, worldPosition, seconds);
 }
 
 Tween Tween::MoveLocal(Object& object, Vec2 position, float seconds) {
@@ -151,7 +161,9 @@ Tween Tween::Zoom(Camera& camera, float size, float seconds) {
 
 Tween Tween::Sequence(const Tracked& target) { return Make(target, {}, {}, {}, 0); }
 
-Tween& Tween::Append(const Tween& next) { return Insert(state_->lastAppendedAt = state_->pace, next); }
+Tween& Tween::Append(const Tween& next) {
+  return Insert(state_->lastAppendedAt = state_->pace, next);
+}
 Tween& Tween::Join(const Tween& beside) { return Insert(state_->lastAppendedAt, beside); }
 
 Tween& Tween::AppendPause(float seconds) {
