@@ -9,10 +9,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/DateText.h"
 #include "base/Fields.h"
 #include "base/Json.h"
 
-// JSON for numbers, flags, enumerations, texts, optionals, lists, maps by text, and records
+// JSON for numbers, flags, enumerations, texts, dates, optionals, lists, maps by text, and records
 // (structs with `FIELDS`) made of these.
 
 namespace tovalin {
@@ -68,6 +69,8 @@ Json Encode(const T& value) {
     return {value};
   } else if constexpr (std::same_as<T, float>) {
     return Json::FromFloat(value);
+  } else if constexpr (std::same_as<T, DateTime>) {
+    return {ToDateText(value)};
   } else if constexpr (std::is_unsigned_v<T>) {
     return {static_cast<std::uint64_t>(value)};
   } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
@@ -112,6 +115,10 @@ template <class T>
     if (!Decode(json, number)) return false;
     value = static_cast<T>(number);
     return true;
+  } else if constexpr (std::same_as<T, std::optional<DateTime>>) {
+    const auto* text = json.As<std::string>();
+    value = text ? ParseDateText(*text) : std::nullopt;
+    return value || json.IsNull() || (text && text->empty());
   } else if constexpr (Optional<T>) {
     value.reset();
     return json.IsNull() || Decode(json, value.emplace());

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace tovalin {
+
+// How far the tutorial has come. The numbers are stored, and are compared by their order.
+enum class TutorialStep : int {
+  InviteCat = -5,  // A side step between `MeetRareCat` and `CatArrived`.
+  Welcome = -1,
+  BuildFirst = 0,
+  FirstBuilt = 1,
+  QuickLevelUp = 2,
+  CollectLetter = 3,
+  OpenCatWindow = 4,
+  MeetRareCat = 5,
+  CatArrived = 6,
+  TapBubble = 7,
+  AwaitOuting = 8,
+  FollowCat = 9,
+  CollectOuting = 10,
+  OutingCollected = 11,
+  BuildSecond = 12,
+  OpenSecondFacility = 13,
+  LevelUp = 14,
+  OpenFirstFacility = 15,
+  GradeUp = 16,
+  Farewell = 17,
+  Finished = 999,
+};
+
+// Finished outings are stored, and the button of the away reward can show.
+constexpr bool KeepsOutings(TutorialStep step) { return step > TutorialStep{20}; }
+
+// Time away counts and every facility can be opened.
+constexpr bool IsFreePlay(TutorialStep step) { return step > TutorialStep{50}; }
+
+// Cats only take a short dip in the pool.
+constexpr bool HurriesCats(TutorialStep step) { return step < TutorialStep{99}; }
+
+}  // namespace tovalin

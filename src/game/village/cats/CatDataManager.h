@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+#include "game/foundation/save/DataManager.h"
+#include "game/village/cats/CatData.h"
+
+namespace tovalin {
+
+// The adopted cats and their coats, by kind. Whoever changes a record saves it.
+class CatDataManager : public DataManager {
+ public:
+  CatDataManager() : DataManager("cats") {}
+
+  void Init();
+  void LoadData();
+  void SaveData();
+
+  // Appends an empty record for the next kind.
+  void CatAdd();
+
+  int GetCatIDCnt(int catID) const { return catData.at(catID).catCnt; }
+  const std::vector<CatData>& GetCatData() const { return catData; }
+
+  static bool IsSound(const std::vector<CatData>& kinds);
+
+  std::vector<CatData> catData;
+};
+
+}  // namespace tovalin
