@@ -1,0 +1,82 @@
+#include "scenes/cats/Cats.h"
+
+#include <map>
+
+#include "engine/Collider.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/Scenes.h"
+#include "game/coats/CatKind.h"
+#include "game/coats/Coat.h"
+#include "game/village/Tags.h"
+#include "game/village/cats/CatCtrl.h"
+#include "scenes/cats/Breeds.h"
+#include "scenes/cats/CatAnatomy.h"
+
+namespace tovalin {
+namespace {
+
+constexpr Rect kTapArea{{-1.6f, -0.2f}, {1.4f, 2.7f}};
+
+struct CatRigs {
+  std::vector<Motion> motions = cats::CatMotions();
+  std::map<std::string_view, Rig> byTemplate;
+  // Apart from the game's own numbers, so that showing a cat changes nothing that happens.
+  Random phases{0};
+};
+
+CatRigs& Rigs() { return Runtime::Current().Shared<CatRigs>(); }
+
+Skeleton& AddBareCat(Object& object, int kind) {
+  auto& cat = object.Add<Skeleton>(&CatRig(kind));
+  cat.phase = Rigs().phases.Value();
+  return cat;
+}
+
+SkinRef CoatOf(const Rig& rig, CatLook look) {
+  if (!IsOrdinaryKind(look.kind)) return rig.SkinNamed(kSpecialCoat);
+  Random random(look.coat);
+  std::vector<int> numbers;
+  RollCoat(look.kind, look.rare, random, numbers);
+  return ComposeCoat(rig, look.kind, look.rare, numbers);
+}
+
+}  // namespace
+
+const Rig& CatRig(int kind) {
+  CatRigs& rigs = Rigs();
+  Rig& rig = rigs.byTemplate[CatTemplatePath(kind)];
+  if (rig.bones.empty()) {
+    rig = cats::DressedRig(kind);
+    rig.motions = rigs.motions;
+  }
+  return rig;
+}
+
+Skeleton& AddCat(Object& object, CatLook look, std::string_view motion) {
+  Skeleton& cat = AddBareCat(object, look.kind);
+  cat.SetSkin(CoatOf(cat.rig(), look));
+  cat.Play(Track::Body, motion, Loop::Yes);
+  return cat;
+}
+
+Skeleton& AddWindowCat(Object& object, CatLook look, float height, std::string_view motion) {
+  Skeleton& cat = AddCat(object, look, motion);
+  cat.pixelsPerUnit = cats::kStandingHeight / height;
+  cat.timeBase = TimeBase::Real;
+  return cat;
+}
+
+void DefineCatTemplates(Scenes& scenes) {
+  for (int kind = -kSpecialCatCount; kind < kCatKindCount; ++kind) {
+    scenes.DefineTemplate(std::string(CatTemplatePath(kind)), [kind](Object& root) {
+      root.name = "cat";
+      root.tag = kCustomerTag;
+      root.Add<Collider>(kTapArea);
+      Skeleton& figure = AddBareCat(root, kind);
+      root.Add<CatCtrl>().anim = &figure;
+    });
+  }
+}
+
+}  // namespace tovalin
