@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,18 +29,20 @@ enum : int {
 };
 }  // namespace CoatPart
 
+using CoatNumbers = std::array<int, CoatPart::Count>;
+
 // The one skin of a special cat.
 inline constexpr std::string_view kSpecialCoat = "All";
 
-// Draws a coat of an ordinary kind into `numbers`, which it first gives ten entries. A rare coat of
-// one colour leaves the numbers that it has no use for as they were.
-void RollCoat(int kind, bool rare, Random& random, std::vector<int>& numbers);
+// Draws a coat of an ordinary kind into `numbers`. A rare coat of one colour leaves the numbers
+// that it has no use for as they were.
+void RollCoat(int kind, bool rare, Random& random, CoatNumbers& numbers);
 
-// The names of the part skins that make up a coat. Numbers that are missing count as 0.
-std::vector<std::string> CoatPartNames(int kind, bool rare, std::span<const int> numbers);
+// The names of the part skins that make up a coat.
+std::vector<std::string> CoatPartNames(int kind, bool rare, const CoatNumbers& numbers);
 
 // Joins those parts into one skin. A part that the rig lacks is left out, so that a damaged record
 // still gives a cat.
-SkinRef ComposeCoat(const Rig& rig, int kind, bool rare, std::span<const int> numbers);
+SkinRef ComposeCoat(const Rig& rig, int kind, bool rare, const CoatNumbers& numbers);
 
 }  // namespace tovalin

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <array>
-
 #include "engine/skeleton/Rig.h"
 #include "game/coats/CatKind.h"
 #include "game/coats/Coat.h"
@@ -16,9 +13,8 @@ constexpr int kNoRagdollSpot = 4;
 // Every part has slots of its own, so the order of the names makes no difference to the cat.
 class PartNames {
  public:
-  PartNames(int kind, bool rare, std::span<const int> numbers) : kind_(kind), rare_(rare) {
-    std::copy_n(numbers.begin(), std::min(numbers.size(), p_.size()), p_.begin());
-  }
+  PartNames(int kind, bool rare, const CoatNumbers& numbers)
+      : kind_(kind), rare_(rare), p_(numbers) {}
 
   std::vector<std::string> List() && {
     if (rare_ && kind_ == CatKind::Spotted) return {"Blue"};
@@ -95,17 +91,17 @@ class PartNames {
 
   int kind_;
   bool rare_;
-  std::array<int, Count> p_{};
+  CoatNumbers p_;
   std::vector<std::string> names_;
 };
 
 }  // namespace
 
-std::vector<std::string> CoatPartNames(int kind, bool rare, std::span<const int> numbers) {
+std::vector<std::string> CoatPartNames(int kind, bool rare, const CoatNumbers& numbers) {
   return PartNames(kind, rare, numbers).List();
 }
 
-SkinRef ComposeCoat(const Rig& rig, int kind, bool rare, std::span<const int> numbers) {
+SkinRef ComposeCoat(const Rig& rig, int kind, bool rare, const CoatNumbers& numbers) {
   auto coat = std::make_shared<Skin>("random");
   for (const std::string& name : CoatPartNames(kind, rare, numbers)) {
     if (const auto part = rig.skins.find(name); part != rig.skins.end())

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "base/Random.h"
 #include "game/coats/CatKind.h"
@@ -129,8 +130,7 @@ class CoatRoll {
 
 }  // namespace
 
-void RollCoat(int kind, bool rare, Random& random, std::vector<int>& numbers) {
-  numbers.resize(Count);
+void RollCoat(int kind, bool rare, Random& random, CoatNumbers& numbers) {
   CoatRoll(kind, rare, random, numbers).Run();
 }
 

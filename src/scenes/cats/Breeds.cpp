@@ -50,13 +50,21 @@ Skin Neckwear(std::string_view art) { return Worn(Slot::Neckwear, {{art}}); }
 Skin FaceMark(const Marks& marks) { return Worn(Slot::FaceMark, marks); }
 
 std::vector<Skin> WarmEyes() {
-  return {EyesOf(kHazel),  EyesOf(kAmber, "eyes-lashes"),  EyesOf(kGreen),
-          EyesOf(kSky, "eyes-starry"), EyesOf(kCopper, "eyes-sleepy"), OddEyes(kSky, kAmber)};
+  return {EyesOf(kHazel),
+          EyesOf(kAmber, "eyes-lashes"),
+          EyesOf(kGreen),
+          EyesOf(kSky, "eyes-starry"),
+          EyesOf(kCopper, "eyes-sleepy"),
+          OddEyes(kSky, kAmber)};
 }
 
 std::vector<Skin> BrightEyes() {
-  return {RingedEyes(kAmber), RingedEyes(kGreen), RingedEyes(kCopper, "eyes-lashes"),
-          RingedEyes(kSky),   RingedEyes(kAmber, "eyes-starry"), RingedEyes(kAqua, "eyes-lashes")};
+  return {RingedEyes(kAmber),
+          RingedEyes(kGreen),
+          RingedEyes(kCopper, "eyes-lashes"),
+          RingedEyes(kSky),
+          RingedEyes(kAmber, "eyes-starry"),
+          RingedEyes(kAqua, "eyes-lashes")};
 }
 
 std::vector<Skin> BlueEyes() {
@@ -96,19 +104,20 @@ void DressStriped(Wardrobe& w, Tones tones, std::string_view back, std::string_v
   const Mark stripes{brow, dark};
   PutShorthairBasics(w, WarmEyes());
   PutChins(w, Lerp(fur, kWhite, 0.4f));
-  w.PutEach("Body/Body", {Body(fur, {{back, dark}}),
-                          Body(fur, {{"body-swirl", dark}, {"body-bib", kWhite}}),
-                          Body(kWhite, {{"body-saddle", fur}, {"body-stripes", dark}}),
-                          Body(kWhite, {{"body-patches", fur}})});
-  w.PutEach("Face/Face", Heads({{fur, {stripes}},
-                                {fur, {stripes, {"face-muzzle", kWhite}}},
-                                {fur, {stripes, {"face-blaze", kWhite}}},
-                                {fur, {{"face-shade", dark}, {"face-pads", kWhite}}, dark},
-                                {fur, {stripes, {"face-spectacles", kWhite}, {"face-pads", kWhite}}},
-                                {kWhite, {{"face-parting", fur}}, fur},
-                                {kWhite, {{"face-fringe", fur}}, fur}}));
-  w.PutEach("Tail/Tail", {Tail("tail", fur, {{"tail-rings", dark}}),
-                          Tail("tail", fur, {{"tail-tip", kWhite}})});
+  w.PutEach("Body/Body",
+            {Body(fur, {{back, dark}}), Body(fur, {{"body-swirl", dark}, {"body-bib", kWhite}}),
+             Body(kWhite, {{"body-saddle", fur}, {"body-stripes", dark}}),
+             Body(kWhite, {{"body-patches", fur}})});
+  w.PutEach("Face/Face",
+            Heads({{fur, {stripes}},
+                   {fur, {stripes, {"face-muzzle", kWhite}}},
+                   {fur, {stripes, {"face-blaze", kWhite}}},
+                   {fur, {{"face-shade", dark}, {"face-pads", kWhite}}, dark},
+                   {fur, {stripes, {"face-spectacles", kWhite}, {"face-pads", kWhite}}},
+                   {kWhite, {{"face-parting", fur}}, fur},
+                   {kWhite, {{"face-fringe", fur}}, fur}}));
+  w.PutEach("Tail/Tail",
+            {Tail("tail", fur, {{"tail-rings", dark}}), Tail("tail", fur, {{"tail-tip", kWhite}})});
   w.PutLegs({{fur, {{"leg-stripes", dark}}},
              {fur, {{"leg-sock", kWhite}}},
              {fur, {{"leg-boot", kWhite}}},
@@ -146,15 +155,15 @@ void DressSpotted(Wardrobe& w) {
 void DressCow(Wardrobe& w) {
   PutShorthairBasics(w, BrightEyes());
   PutChins(w, kSoot);
-  w.PutEach("Body/Body", {Body(kWhite, {{"body-patches", kSoot}}),
-                          Body(kWhite, {{"body-saddle", kSoot}}),
-                          Body(kWhite, {{"body-heart", kSoot}}),
-                          Body(kSoot, {{"body-bib", kWhite}})});
-  w.PutEach("Face/Face", Heads({{kSoot, {{"face-blaze", kWhite}}, {}, {}, true},
-                                {kSoot, {{"face-muzzle", kWhite}, {"face-brows", kWhite}}, {}, {}, true},
-                                {kWhite, {{"face-fringe", kSoot}}, kSoot},
-                                {kWhite, {{"face-right", kSoot}}, kSoot},
-                                {kWhite, {{"face-forelock", kSoot}}, kWhite, kSoot}}));
+  w.PutEach("Body/Body",
+            {Body(kWhite, {{"body-patches", kSoot}}), Body(kWhite, {{"body-saddle", kSoot}}),
+             Body(kWhite, {{"body-heart", kSoot}}), Body(kSoot, {{"body-bib", kWhite}})});
+  w.PutEach("Face/Face",
+            Heads({{kSoot, {{"face-blaze", kWhite}}, {}, {}, true},
+                   {kSoot, {{"face-muzzle", kWhite}, {"face-brows", kWhite}}, {}, {}, true},
+                   {kWhite, {{"face-fringe", kSoot}}, kSoot},
+                   {kWhite, {{"face-right", kSoot}}, kSoot},
+                   {kWhite, {{"face-forelock", kSoot}}, kWhite, kSoot}}));
   w.PutEach("Tail/Tail", {Tail("tail", kSoot), Tail("tail", kSoot, {{"tail-tip", kWhite}})});
   w.PutLegs({{kWhite},
              {kWhite, {{"leg-sock", kSoot}}},
@@ -177,7 +186,8 @@ void DressShaded(Wardrobe& w, Tones tones) {
              Body(fur, {{"body-shade", dark}}), Body(fur, {{"body-shade", dark}, bib}),
              Body(fur, {{"body-dots", dark}}), Body(fur, {{"body-stripes", dark}, bib}),
              Body(pale, {{"body-shade", fur}}), Body(pale, {{"body-saddle", fur}}),
-             Body(pale, {{"body-shade", dark}}), Body(pale, {{"body-rump", fur}, {"body-stripes", dark}})});
+             Body(pale, {{"body-shade", dark}}),
+             Body(pale, {{"body-rump", fur}, {"body-stripes", dark}})});
   const std::vector<HeadStyle> faces{
       {fur, {{"face-tabby", dark}, {"face-pads", kWhite}}},
       {fur, {{"face-shade", dark}, {"face-muzzle", kWhite}}, dark},
@@ -223,7 +233,8 @@ void DressLonghair(Wardrobe& w, Tones tones, bool isDark) {
 void DressPointed(Wardrobe& w) {
   const Color ivory = Color::Hex(0xf9eedb);
   const Color fawn = Color::Hex(0xecd5b3);
-  const Tones points[]{{0xecd5b3, 0x77584a}, {0xf9eedb, 0x9c7358}, {0xf9eedb, 0x8b90a6}, {0xf9eedb, 0xc4a08a}};
+  const Tones points[]{
+      {0xecd5b3, 0x77584a}, {0xf9eedb, 0x9c7358}, {0xf9eedb, 0x8b90a6}, {0xf9eedb, 0xc4a08a}};
   const Tones rarePoints[]{{0xf9eedb, 0xb49fd8}, {0xecd5b3, 0xf0955a}};
   w.Put("Basic", Together({Basics(), Mouth("mouth")}));
   w.PutEach("Eye/Eye", BlueEyes());
@@ -269,14 +280,16 @@ void DressRosetted(Wardrobe& w) {
               {Body(fur, {{"body-rosettes", dark}}), Body(fur, {{"body-dots", dark}}),
                Body(fur, {{"body-bib", kWhite}, {"body-rosettes", dark}})},
               variant);
-    w.PutEach("Eye/Eye", {EyesOf(iris), RingedEyes(iris, "eyes-lashes"), EyesOf(iris, "eyes-sleepy")},
+    w.PutEach("Eye/Eye",
+              {EyesOf(iris), RingedEyes(iris, "eyes-lashes"), EyesOf(iris, "eyes-sleepy")},
               variant);
     w.PutEach("FaceMark/FaceMark",
               {FaceMark({{"face-freckles", dark}}), FaceMark({{"face-tears", dark}}),
                FaceMark({{"face-heart", dark}, {"face-dapples", dark}})},
               variant);
   }
-  for (const char* art : {"glasses-round", "glasses-square", "glasses-sun", "glasses-heart", "glasses-star"})
+  for (const char* art :
+       {"glasses-round", "glasses-square", "glasses-sun", "glasses-heart", "glasses-star"})
     glasses.push_back(Worn(Slot::Glasses, {{art}}));
   w.PutEach("Face/Face", faces);
   w.PutEach("Tail/Tail", tails);
@@ -298,13 +311,16 @@ void DressRagdoll(Wardrobe& w) {
   w.PutEach("Spot/Spot", {FaceMark({{"face-smudge", haze}}), FaceMark({{"face-spot-right", cocoa}}),
                           FaceMark({{"face-brows", cocoa}})});
   w.PutEach("Deco/NeckRibbon", {Neckwear("ribbon-pink"), Neckwear("ribbon-blue")});
-  w.PutLegs({{kWhite}, {kWhite, {{"leg-shade", mocha}}}, {kWhite, {{"leg-shade", haze}, {"leg-sock", kWhite}}}});
+  w.PutLegs({{kWhite},
+             {kWhite, {{"leg-shade", mocha}}},
+             {kWhite, {{"leg-shade", haze}, {"leg-sock", kWhite}}}});
 }
 
 Skin RuddyCoat() {
   const auto [fur, dark] = kRuddy;
   return Together({Basics(), Snout(), RingedEyes(kGreen, "eyes-lashes"),
-                   Head({fur, {{"face-shade", dark}, {"face-pads", kCream.fur}}, dark}, Fur::Short, Ears::Tufted),
+                   Head({fur, {{"face-shade", dark}, {"face-pads", kCream.fur}}, dark}, Fur::Short,
+                        Ears::Tufted),
                    Body(fur, {{"body-shade", dark}, {"body-bib", kCream.dark}}),
                    Tail("tail", fur, {{"tail-tip", dark}}), AllLegs({fur})});
 }
@@ -313,7 +329,8 @@ Skin KittenCoat() {
   const Color peach = Color::Hex(0xffd9b8);
   return Together({Basics(), Nose(kPinkNose), Mouth("mouth-smile"), EyesOf(kSky, "eyes-starry"),
                    Head({kWhite, {{"face-forelock", peach}}, peach}), Neckwear("bib"),
-                   Body(kWhite, {{"body-saddle", peach}}), Tail("bobtail", peach), AllLegs({kWhite})});
+                   Body(kWhite, {{"body-saddle", peach}}), Tail("bobtail", peach),
+                   AllLegs({kWhite})});
 }
 
 Skin RoundCoat() {
@@ -326,39 +343,59 @@ Skin RoundCoat() {
 
 Physique PhysiqueOf(int kind) {
   switch (kind) {
-    case CatKind::Round: return {.size = 1.05f, .head = {1.1f, 0.98f}, .body = {1.24f, 1.36f}, .ears = 0.82f};
-    case CatKind::Kitten: return {.size = 0.68f, .head = {1.14f, 1.14f}, .body = {0.94f, 0.96f}};
-    case CatKind::Ruddy: return {.head = {0.9f, 0.94f}, .body = {1, 0.88f}, .ears = 1.3f, .tail = 1.1f};
+    case CatKind::Round:
+      return {.size = 1.05f, .head = {1.1f, 0.98f}, .body = {1.24f, 1.36f}, .ears = 0.82f};
+    case CatKind::Kitten:
+      return {.size = 0.68f, .head = {1.14f, 1.14f}, .body = {0.94f, 0.96f}};
+    case CatKind::Ruddy:
+      return {.head = {0.9f, 0.94f}, .body = {1, 0.88f}, .ears = 1.3f, .tail = 1.1f};
     case CatKind::Silver:
-    case CatKind::Gold: return {.head = {1.06f, 1}, .body = {1.02f, 1.06f}, .ears = 0.88f};
-    case CatKind::Pointed: return {.head = {0.95f, 0.98f}, .body = {1, 0.92f}, .ears = 1.18f};
-    case CatKind::Ragdoll: return {.size = 1.05f, .ears = 0.95f};
-    default: return {};
+    case CatKind::Gold:
+      return {.head = {1.06f, 1}, .body = {1.02f, 1.06f}, .ears = 0.88f};
+    case CatKind::Pointed:
+      return {.head = {0.95f, 0.98f}, .body = {1, 0.92f}, .ears = 1.18f};
+    case CatKind::Ragdoll:
+      return {.size = 1.05f, .ears = 0.95f};
+    default:
+      return {};
   }
 }
 
 void Dress(Wardrobe& w, int kind) {
   const std::string special(kSpecialCoat);
   switch (kind) {
-    case CatKind::Round: return w.Put(special, RoundCoat());
-    case CatKind::Kitten: return w.Put(special, KittenCoat());
-    case CatKind::Ruddy: return w.Put(special, RuddyCoat());
+    case CatKind::Round:
+      return w.Put(special, RoundCoat());
+    case CatKind::Kitten:
+      return w.Put(special, KittenCoat());
+    case CatKind::Ruddy:
+      return w.Put(special, RuddyCoat());
     case CatKind::Ginger:
       w.Put("Deco/NameTagRed", Neckwear("name-tag"));
       return DressStriped(w, kGinger, "body-stripes", "face-stripes");
     case CatKind::Tabby:
       w.Put("Deco/ScarfRed", Neckwear("scarf"));
       return DressStriped(w, kTabby, "body-mackerel", "face-tabby");
-    case CatKind::Spotted: return DressSpotted(w);
-    case CatKind::Cow: return DressCow(w);
-    case CatKind::Silver: return DressShaded(w, kSilver);
-    case CatKind::Gold: return DressShaded(w, kGold);
-    case CatKind::LonghairBlack: return DressLonghair(w, kBlack, true);
-    case CatKind::LonghairGray: return DressLonghair(w, kGray, false);
-    case CatKind::LonghairCream: return DressLonghair(w, kCream, false);
-    case CatKind::Pointed: return DressPointed(w);
-    case CatKind::Ragdoll: return DressRagdoll(w);
-    default: return DressRosetted(w);
+    case CatKind::Spotted:
+      return DressSpotted(w);
+    case CatKind::Cow:
+      return DressCow(w);
+    case CatKind::Silver:
+      return DressShaded(w, kSilver);
+    case CatKind::Gold:
+      return DressShaded(w, kGold);
+    case CatKind::LonghairBlack:
+      return DressLonghair(w, kBlack, true);
+    case CatKind::LonghairGray:
+      return DressLonghair(w, kGray, false);
+    case CatKind::LonghairCream:
+      return DressLonghair(w, kCream, false);
+    case CatKind::Pointed:
+      return DressPointed(w);
+    case CatKind::Ragdoll:
+      return DressRagdoll(w);
+    default:
+      return DressRosetted(w);
   }
 }
 

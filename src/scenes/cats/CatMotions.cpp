@@ -126,7 +126,8 @@ void Wag(Motion& m, float degrees, float times) {
 }
 
 void FlickEar(Motion& m, float at) {
-  m.Move(RightEar, Turn, {{at, 0}, {at + 0.08f, -20}, {at + 0.16f, 0}, {at + 0.24f, -14}, {at + 0.36f, 0}});
+  m.Move(RightEar, Turn,
+         {{at, 0}, {at + 0.08f, -20}, {at + 0.16f, 0}, {at + 0.24f, -14}, {at + 0.36f, 0}});
 }
 
 void FlattenEars(Motion& m, float degrees) {
@@ -136,7 +137,8 @@ void FlattenEars(Motion& m, float degrees) {
 // Something small pops up beside the head, rises and is gone.
 void Express(Motion& m, int emote, float from, float until) {
   m.Show(Slot::Emote, emote, from, until)
-      .Move(Joint::Emote, Size, {{from, -0.8f}, {from + 0.15f, 0.1f}, {until - 0.15f, 0}, {until, -0.8f}})
+      .Move(Joint::Emote, Size,
+            {{from, -0.8f}, {from + 0.15f, 0.1f}, {until - 0.15f, 0}, {until, -0.8f}})
       .Move(Joint::Emote, Y, {{from, -8}, {until, 12}});
 }
 
@@ -193,7 +195,13 @@ Motion Jump(std::string name, float seconds, float up, float down, float height)
   const float settled = down + 0.28f;
   Motion m(std::move(name), seconds);
   m.Leap(Trunk, height, up, down)
-      .Move(Trunk, Height, {{0, 0}, {up * 0.8f, -0.2f}, {up + 0.08f, 0.08f}, {down - 0.04f, 0}, {down + 0.08f, -0.18f}, {settled, 0}})
+      .Move(Trunk, Height,
+            {{0, 0},
+             {up * 0.8f, -0.2f},
+             {up + 0.08f, 0.08f},
+             {down - 0.04f, 0},
+             {down + 0.08f, -0.18f},
+             {settled, 0}})
       .Move(Trunk, Turn, {{up * 0.8f, 0}, {up + 0.1f, -20}, {down - 0.12f, 16}, {down + 0.04f, 0}})
       .Move(Shadow, Size, {{up, 0}, {top, -0.35f}, {down, 0}})
       .Move(Tail, Turn, {{0, 0}, {up, -25}, {down, 20}, {settled, 0}})
@@ -338,7 +346,8 @@ Motion Watch() {
   Motion m = AtEase(Sitting("Look_Act", 6));
   return m.Hold(Features, {{-4, 1}})
       .Swing(Head, Turn, 9, 2)
-      .Move(FrontRight, Turn, {{3, 0}, {3.25f, -105}, {3.4f, -75}, {3.55f, -105}, {3.7f, -75}, {4.1f, 0}})
+      .Move(FrontRight, Turn,
+            {{3, 0}, {3.25f, -105}, {3.4f, -75}, {3.55f, -105}, {3.7f, -75}, {4.1f, 0}})
       .Move(FrontRight, Y, {{3, 0}, {3.25f, 14}, {3.7f, 14}, {4.1f, 0}});
 }
 
@@ -403,7 +412,9 @@ Motion Grubby() {
   FlattenEars(m, 14);
   Blink(m, 0.8f);
   return m.Hold(Tail, {{}, -25})
-      .Move(Head, Turn, {{1.8f, 0}, {1.9f, 11}, {2.02f, -11}, {2.14f, 11}, {2.26f, -11}, {2.38f, 7}, {2.55f, 0}})
+      .Move(
+          Head, Turn,
+          {{1.8f, 0}, {1.9f, 11}, {2.02f, -11}, {2.14f, 11}, {2.26f, -11}, {2.38f, 7}, {2.55f, 0}})
       .Show(Slot::Eyes, Eyes::Squeezed, 1.7f, 2.7f)
       .Show(Slot::Grime, Look::Other)
       .Idling();

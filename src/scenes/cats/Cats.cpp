@@ -8,7 +8,7 @@
 #include "engine/Scenes.h"
 #include "game/coats/CatKind.h"
 #include "game/coats/Coat.h"
-#include "game/village/Tags.h"
+#include "game/village/camera/Tags.h"
 #include "game/village/cats/CatCtrl.h"
 #include "scenes/cats/Breeds.h"
 #include "scenes/cats/CatAnatomy.h"
@@ -36,7 +36,7 @@ Skeleton& AddBareCat(Object& object, int kind) {
 SkinRef CoatOf(const Rig& rig, CatLook look) {
   if (!IsOrdinaryKind(look.kind)) return rig.SkinNamed(kSpecialCoat);
   Random random(look.coat);
-  std::vector<int> numbers;
+  CoatNumbers numbers{};
   RollCoat(look.kind, look.rare, random, numbers);
   return ComposeCoat(rig, look.kind, look.rare, numbers);
 }
@@ -71,7 +71,7 @@ void DefineCatTemplates(Scenes& scenes) {
   for (int kind = -kSpecialCatCount; kind < kCatKindCount; ++kind) {
     scenes.DefineTemplate(std::string(CatTemplatePath(kind)), [kind](Object& root) {
       root.name = "cat";
-      root.tag = kCustomerTag;
+      root.tag = tag::kCat;
       root.Add<Collider>(kTapArea);
       Skeleton& figure = AddBareCat(root, kind);
       root.Add<CatCtrl>().anim = &figure;

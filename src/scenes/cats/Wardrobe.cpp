@@ -61,7 +61,10 @@ Color PawColor(const LegStyle& style) {
 Skin OneLeg(int slot, const LegStyle& style) {
   Skin skin = Blank();
   const auto paint = [&](int into, int look, Color shade = {}) {
-    Layers(skin, into, look).Add("leg", style.fur * shade).AddAll(style.marks, shade).Add("leg-line");
+    Layers(skin, into, look)
+        .Add("leg", style.fur * shade)
+        .AddAll(style.marks, shade)
+        .Add("leg-line");
   };
   const bool far = slot == Slot::BackRight || slot == Slot::FrontRight;
   paint(slot, Look::Usual, far ? kFarSide : Color{});
@@ -72,7 +75,10 @@ Skin OneLeg(int slot, const LegStyle& style) {
     Layers(skin, raised, Forepaw::Resting).Add("paw", PawColor(style)).Add("paw-line");
   }
   if (slot == Slot::BackLeft) {
-    Layers(skin, slot, Look::Other).Add("haunch", style.fur).Add("haunch-sock", PawColor(style)).Add("haunch-line");
+    Layers(skin, slot, Look::Other)
+        .Add("haunch", style.fur)
+        .Add("haunch-sock", PawColor(style))
+        .Add("haunch-line");
   }
   return skin;
 }
