@@ -91,7 +91,6 @@ void Runtime::DrawNow() { DrawScene(/*inHurry=*/false); }
 
 void Runtime::DrawScene(bool inHurry) {
   Pose();
-  events_->LayOut();
   pictures_->BeginFrame(inHurry);
   renderer_->Draw(scene());
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/Box.h"
+
+namespace tovalin {
+
+// Shows a long box through a short one. It scrolls by drag, gliding on a little, and by wheel.
+class ScrollList : public Clipper {
+ public:
+  // `view` is the box of this object and `content` that of a child; both are set up here.
+  ScrollList(Box& view, Box& content, Axis axis = Axis::Y);
+
+  Box& view() const { return view_; }
+  Box& content() const { return content_; }
+
+  // Pixels from the start.
+  float scrolled() const { return scrolled_; }
+  void ScrollTo(float pixels);
+  void Wheel(float steps);
+
+  Rect ClipArea() const override { return view_.Area(); }
+
+  // A pinned box that tells how much there is and where the view stands in it. Optional.
+  Box* thumb = nullptr;
+
+ private:
+  void OnPress(const Pointer&) override;
+  void OnDrag(const Pointer& pointer) override;
+  void OnRelease(const Pointer&) override { held_ = false; }
+  void OnDisable() override;
+  void OnFrame() override;
+  void OnPose() override;
+
+  float Reach() const;
+  void MoveTo(float pixels);
+
+  Box& view_;
+  Box& content_;
+  Axis axis_;
+  float scrolled_ = 0;
+  float dragged_ = 0;  // In this frame.
+  float speed_ = 0;
+  bool held_ = false;
+};
+
+}  // namespace tovalin
