@@ -1,0 +1,8 @@
+#include "engine/ui/EventSystem.h"
+
+namespace tovalin {
+
+// TODO: pointer dispatch.
+void EventSystem::Dispatch() {}
+
+}  // namespace tovalin
