@@ -1,0 +1,62 @@
+#include "desktop/storage/FileSaveStore.h"
+
+#include "desktop/storage/Cipher.h"
+#include "desktop/storage/Disk.h"
+#include "platform/Assets.h"
+
+namespace tovalin {
+namespace {
+
+constexpr const char* kBackupSuffix = ".bak";
+
+// The path from the root of the data folder or of the assets.
+std::string FromRoot(std::string_view path, const FileSettings& settings = {}) {
+  if (path.starts_with('/')) path.remove_prefix(1);
+  const bool isResource = settings.location == FileSettings::Location::Resources;
+  return (isResource ? "Resources/" : "") + std::string(path);
+}
+
+std::optional<std::string> ValueIn(const std::optional<std::string>& file, std::string_view key,
+                                   const FileSettings& settings) {
+  return file ? Unseal(*file, settings.password, key) : std::nullopt;
+}
+
+}  // namespace
+
+bool FileSaveStore::Save(std::string_view key, std::string_view value, std::string_view path,
+                         const FileSettings& settings) {
+  return disk_.Replace(FileOf(path, settings), Seal(value, settings.password, key));
+}
+
+std::optional<std::string> FileSaveStore::Load(std::string_view key, std::string_view path,
+                                               const FileSettings& settings) const {
+  if (settings.location == FileSettings::Location::Resources) {
+    return ValueIn(assets_.Read(FromRoot(path, settings)), key, settings);
+  }
+  return ValueIn(Disk::Read(FileOf(path, settings)), key, settings);
+}
+
+bool FileSaveStore::CreateBackup(std::string_view key, std::string_view path,
+                                 const FileSettings& settings) {
+  const std::string file = FileOf(path, settings);
+  const std::optional<std::string> sealed = Disk::Read(file);
+  return ValueIn(sealed, key, settings) && disk_.Replace(file + kBackupSuffix, *sealed);
+}
+
+std::optional<std::string> FileSaveStore::RestoreBackup(std::string_view key, std::string_view path,
+                                                        const FileSettings& settings) {
+  const std::string file = FileOf(path, settings);
+  std::optional<std::string> value = ValueIn(Disk::Read(file + kBackupSuffix), key, settings);
+  if (value) disk_.Move(file + kBackupSuffix, file);
+  return value;
+}
+
+std::optional<std::string> FileSaveStore::ReadSource(std::string_view path) const {
+  return assets_.Read(FromRoot(path));
+}
+
+std::string FileSaveStore::FileOf(std::string_view path, const FileSettings& settings) const {
+  return folder_ + '/' + FromRoot(path, settings);
+}
+
+}  // namespace tovalin
