@@ -17,7 +17,9 @@ DesktopClock::DesktopClock() : launch_(Seconds(CLOCK_BOOTTIME)) {}
 
 double DesktopClock::RealSeconds() const { return Seconds(CLOCK_BOOTTIME) - launch_; }
 
-DateTime DesktopClock::UtcNow() const { return DateTime(TimeSpan::Seconds(Seconds(CLOCK_REALTIME))); }
+DateTime DesktopClock::UtcNow() const {
+  return DateTime(TimeSpan::Seconds(Seconds(CLOCK_REALTIME)));
+}
 
 DateTime DesktopClock::LocalNow() const {
   const std::time_t now = std::time(nullptr);

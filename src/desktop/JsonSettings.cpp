@@ -51,7 +51,8 @@ T Get(const Json& settings, std::string_view key) {
   try {
     return settings.at(PointerTo(key)).get<T>();
   } catch (const Json::exception&) {
-    throw std::runtime_error("the setting " + std::string(key) + " is missing or of the wrong type");
+    throw std::runtime_error("the setting " + std::string(key) +
+                             " is missing or of the wrong type");
   }
 }
 

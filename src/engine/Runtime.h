@@ -37,6 +37,9 @@ class Runtime {
 
   void RunFrame(Draw draw);
 
+  // Every frame does this; the host may as well, to have the first scene on stage before any.
+  void SwitchSceneIfDue();
+
   // Draws the scene as it stands, at full sharpness, for a picture of the screen. No time passes.
   void DrawNow();
 
@@ -80,7 +83,6 @@ class Runtime {
   int targetFrameRate = 60;
 
  private:
-  void SwitchSceneIfDue();
   void RunStartCalls();
   void DrawScene(bool inHurry);
 

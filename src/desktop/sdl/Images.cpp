@@ -7,7 +7,8 @@
 namespace tovalin {
 namespace {
 
-std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size,
+                           std::size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)
       ->append(static_cast<const char*>(data), size * count);
   return count;
@@ -24,7 +25,8 @@ Bitmap BitmapOf(const SDL_Surface& surface) {
 
 Bitmap DecodeSvg(std::string_view svg, Size size) {
   const Owned<SDL_RWops, SDL_RWclose> stream(StreamOf(svg));
-  const Surface surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height) : nullptr);
+  const Surface surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height)
+                               : nullptr);
   if (!surface) ThrowSdlError("read a drawing");
   return BitmapOf(*surface);
 }
@@ -35,7 +37,8 @@ std::optional<std::string> EncodeOpaquePng(const Bitmap& bitmap) {
   const Owned<SDL_RWops, SDL_FreeRW> stream(SDL_AllocRW());
   if (!opaque || !stream || bitmap.pixels.empty()) return std::nullopt;
   SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                    width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGB24, opaque->pixels, opaque->pitch);
+                    width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGB24, opaque->pixels,
+                    opaque->pitch);
   std::string png;
   stream->write = AppendToString;
   stream->hidden.unknown.data1 = &png;

@@ -16,7 +16,9 @@ constexpr int kChannels = 16;
 // A clip that is cut off fades this quickly, since stopping dead would click.
 constexpr int kCutMilliseconds = 60;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 

@@ -55,7 +55,8 @@ Glyph Trimmed(const Glyph& glyph, int margin) {
   if (right < left) return {};
   Bitmap to({right - left + 1 + 2 * margin, bottom - top + 1 + 2 * margin}, kClear);
   for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) to.At(x - left + margin, y - top + margin).a = from.At(x, y).a;
+    for (int x = left; x <= right; ++x)
+      to.At(x - left + margin, y - top + margin).a = from.At(x, y).a;
   }
   return {std::move(to), glyph.left + left - margin, glyph.top - top + margin};
 }
@@ -65,7 +66,8 @@ bool IsOnRim(const Bitmap& ink, int x, int y) {
                                          ink.At(x, y + 1).a}) < UINT8_MAX;
 }
 
-// Stamps a soft-edged disc on every pixel of the ink's rim. The ink must be `radius` from the edges.
+// Stamps a soft-edged disc on every pixel of the ink's rim. The ink must be `radius` from the
+// edges.
 Bitmap Grown(const Bitmap& ink, int radius) {
   Bitmap grown = ink;
   for (int y = radius; y < ink.size.height - radius; ++y) {
@@ -98,7 +100,8 @@ class SdlFonts::Faces {
 
   // The first face that has the character, set to the size; null when none has.
   TTF_Font* For(char32_t character, Font font, int emPixels) {
-    for (const std::string_view family : {kRoundedFamily, kFallbackFamilies[static_cast<int>(font)]}) {
+    for (const std::string_view family :
+         {kRoundedFamily, kFallbackFamilies[static_cast<int>(font)]}) {
       Face& face = open_[family];
       if (!face) face = OpenBoldFace(Installed(), family);
       if (!TTF_GlyphIsProvided32(face.get(), character)) continue;
@@ -125,7 +128,8 @@ SdlFonts::~SdlFonts() = default;
 std::optional<float> SdlFonts::Advance(char32_t character, Font font) {
   TTF_Font* face = faces_->For(character, font, kMeasuringSize);
   int advance = 0;
-  if (!face || TTF_GlyphMetrics32(face, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+  if (!face ||
+      TTF_GlyphMetrics32(face, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
     return std::nullopt;
   }
   return static_cast<float>(advance) / kMeasuringSize;
@@ -141,8 +145,9 @@ Glyph SdlFonts::Rasterise(char32_t character, Font font, int emPixels, int outli
   int inkLeft = 0;
   int inkTop = 0;
   TTF_GlyphMetrics32(face, character, &inkLeft, nullptr, nullptr, &inkTop, nullptr);
-  Glyph glyph = Trimmed({BitmapOf(*line), std::min(0, inkLeft), std::max(TTF_FontAscent(face), inkTop)},
-                        outlinePixels + 1);
+  Glyph glyph =
+      Trimmed({BitmapOf(*line), std::min(0, inkLeft), std::max(TTF_FontAscent(face), inkTop)},
+              outlinePixels + 1);
   if (outlinePixels > 0) glyph.pixels = Grown(glyph.pixels, outlinePixels);
   return glyph;
 }

@@ -24,7 +24,8 @@ class VideoSystem {
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-      SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true", /*overwrite=*/0);  // It lies in the home folder.
+      SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true",
+                 /*overwrite=*/0);  // It lies in the home folder.
     } else {
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");  // Never an unseen window.
     }
@@ -56,7 +57,8 @@ SDL_Rect WholePixels(const Rect& rect) {
 struct SdlGraphics::Output {
   Output(Display display, Size size) : video(display) {
     window.reset(SDL_CreateWindow("Tovalin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  size.width, size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
+                                  size.width, size.height,
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
     if (!window) ThrowSdlError("open a window");
     const Uint32 pacing = display == Display::Window ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
@@ -80,7 +82,9 @@ struct SdlGraphics::Texture {
   Owned<SDL_Texture, SDL_DestroyTexture> uploaded;
 };
 
-SdlGraphics::SdlGraphics(Display display, Size windowSize) : display_(display) { Resize(windowSize); }
+SdlGraphics::SdlGraphics(Display display, Size windowSize) : display_(display) {
+  Resize(windowSize);
+}
 
 SdlGraphics::~SdlGraphics() = default;
 
@@ -134,8 +138,9 @@ std::optional<std::string> SdlGraphics::EncodePng(const Bitmap& pixels) {
 void SdlGraphics::Show(const Bitmap& icon) {
   SDL_Window* window = Open().window.get();
   std::vector<Pixel> pixels = icon.pixels;
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.size.width,
-                                                           icon.size.height, 0, icon.size.width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.size.width, icon.size.height, 0,
+                                         icon.size.width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
   SDL_SetWindowIcon(window, surface.get());
   SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
 
@@ -180,7 +185,8 @@ void SdlGraphics::Resize(Size windowSize) {
   windowSize_ = windowSize;
   screenSize_ = {std::min(windowSize.width, Round(room.y * kWidestScreen)),
                  std::min(windowSize.height, Round(room.x / kNarrowestScreen))};
-  margin_ = {(windowSize.width - screenSize_.width) / 2, (windowSize.height - screenSize_.height) / 2};
+  margin_ = {(windowSize.width - screenSize_.width) / 2,
+             (windowSize.height - screenSize_.height) / 2};
 }
 
 SDL_Texture* SdlGraphics::Upload(TextureId id) {

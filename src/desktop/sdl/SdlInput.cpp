@@ -10,9 +10,16 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},    {SDLK_HOME, Key::Home},
-    {SDLK_APPLICATION, Key::Menu}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_b, Key::B}, {SDLK_l, Key::L}, {SDLK_v, Key::V},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_HOME, Key::Home},
+    {SDLK_APPLICATION, Key::Menu},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_b, Key::B},
+    {SDLK_l, Key::L},
+    {SDLK_v, Key::V},
 };
 
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event) {
@@ -56,7 +63,7 @@ std::optional<InputEvent> TranslateInput(const SDL_Event& event, const SdlGraphi
       return InputEvent{
           .kind = Kind::Wheel,
           .position = graphics.ToScreen(Size{event.wheel.mouseX, event.wheel.mouseY}.AsVec2()),
-          .wheel = -event.wheel.preciseY * kWheelStep};
+          .wheel = -event.wheel.preciseY};
     case SDL_FINGERDOWN:
       return touch(Kind::Press);
     case SDL_FINGERMOTION:

@@ -29,10 +29,12 @@ void AnalyticsJournal::LogEvent(std::string_view name,
                                 const std::vector<AnalyticsParameter>& parameters) {
   Json values = Json::object();
   for (const AnalyticsParameter& parameter : parameters) {
-    values[parameter.name] = std::visit([](const auto& held) { return Json(held); }, parameter.value);
+    values[parameter.name] =
+        std::visit([](const auto& held) { return Json(held); }, parameter.value);
   }
   disk_.AppendLine(
-      path_, Line({{"time", IsoText(clock_.UtcNow()) + 'Z'}, {"event", name}, {"parameters", values}}));
+      path_,
+      Line({{"time", IsoText(clock_.UtcNow()) + 'Z'}, {"event", name}, {"parameters", values}}));
 }
 
 void NotificationJournal::RegisterChannel(const NotificationChannel& channel) {

@@ -22,7 +22,8 @@ class AnalyticsJournal : public Analytics {
   const SystemClock& clock_;
 };
 
-// Stands in for a phone's notifications: each request is a line of JSON in a file, and none is shown.
+// Stands in for a phone's notifications: each request is a line of JSON in a file, and none is
+// shown.
 class NotificationJournal : public Notifications {
  public:
   NotificationJournal(Disk& disk, std::string path) : disk_(disk), path_(std::move(path)) {}

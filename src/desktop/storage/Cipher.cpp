@@ -51,11 +51,14 @@ std::string Hex(std::string_view bytes) {
 Context Transform(Direction direction, std::string& text, std::string_view password,
                   std::string_view nonce, std::string_view label) {
   Context context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  Require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr,
-                                       In(Sha256(password)), In(nonce), static_cast<int>(direction)));
+  Require(context &&
+          EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, In(Sha256(password)),
+                            In(nonce), static_cast<int>(direction)));
   int size = 0;
-  Require(EVP_CipherUpdate(context.get(), nullptr, &size, In(label), static_cast<int>(label.size())));
-  Require(EVP_CipherUpdate(context.get(), Out(text), &size, In(text), static_cast<int>(text.size())));
+  Require(
+      EVP_CipherUpdate(context.get(), nullptr, &size, In(label), static_cast<int>(label.size())));
+  Require(
+      EVP_CipherUpdate(context.get(), Out(text), &size, In(text), static_cast<int>(text.size())));
   return context;
 }
 

@@ -7,8 +7,9 @@ namespace tovalin {
 
 class Disk;
 
-// Stands in for a phone's key store: credentials in an encrypted file, under a random key in a second
-// file. Only their owner can read the two, which keeps out other users but not the owner's programs.
+// Stands in for a phone's key store: credentials in an encrypted file, under a random key in a
+// second file. Only their owner can read the two, which keeps out other users but not the owner's
+// programs.
 class FileProtectedStorage : public ProtectedStorage {
  public:
   FileProtectedStorage(Disk& disk, std::string path);

@@ -1,9 +1,14 @@
 #include "game/online/account/GoogleManager.h"
 
+#include "platform/GamesSignIn.h"
+#include "platform/Platform.h"
+
 namespace tovalin {
 
-// TODO: only the outline stands.
-
-void GoogleManager::InitGPGSWithNoAsk() { gpgsLog = -1; }
+void GoogleManager::InitGPGSWithNoAsk() {
+  platform().gamesSignIn.Authenticate([self = Handle(this)](bool signedIn) {
+    if (self) self->ProcessAuthentication(signedIn);
+  });
+}
 
 }  // namespace tovalin

@@ -1,0 +1,10 @@
+#include "apps/CommandLine.h"
+#include "desktop/WindowedGame.h"
+
+int main(int argc, char** argv) {
+  using namespace tovalin;
+  CLI::App app("A village of cats.", "tovalin");
+  LaunchOptions options;
+  AddLaunchOptions(app, options);
+  return RunProgram(app, argc, argv, [&] { PlayInWindow(options); });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "desktop/LaunchOptions.h"
+
+namespace tovalin {
+
+// Plays the game in a window until the player leaves it. Throws when it cannot start.
+void PlayInWindow(const LaunchOptions& options);
+
+}  // namespace tovalin

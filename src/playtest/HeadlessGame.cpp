@@ -1,0 +1,89 @@
+#include "playtest/HeadlessGame.h"
+
+#include "desktop/Launch.h"
+#include "desktop/Services.h"
+#include "desktop/sdl/SdlGraphics.h"
+
+namespace tovalin {
+namespace {
+
+// What the user's own locale and player would make different from one machine to the next.
+LaunchOptions WithFixedDefaults(LaunchOptions options) {
+  if (options.language.empty()) options.language = "en";
+  if (options.player.empty()) options.player = "playtester";
+  return options;
+}
+
+}  // namespace
+
+struct HeadlessGame::Run {
+  Run(const LaunchOptions& options, const Simulation& simulation)
+      : clock(simulation.clock),
+        services(WithFixedDefaults(options), clock),
+        graphics(SdlGraphics::Display::Offscreen, simulation.size) {}
+
+  SimulatedClock clock;
+  Services services;
+  SdlGraphics graphics;
+  SilentAudio audio{services.installation};
+  RecordedLinks links;
+  Platform platform = services.With(graphics, audio, links);
+  std::unique_ptr<Runtime> runtime;
+  bool hasQuit = false;
+};
+
+HeadlessGame::HeadlessGame(LaunchOptions options, Simulation simulation, Builder builder)
+    : options(std::move(options)), simulation_(simulation), builder_(std::move(builder)) {
+  Relaunch();
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::RunFrame(Draw draw) {
+  if (HasQuit()) return;
+  clock().Tick();
+  services().DeliverReplies();
+  runtime().RunFrame(draw);
+  if (runtime().quitRequested()) Quit();
+}
+
+void HeadlessGame::Wait(double seconds) {
+  for (int left = FramesIn(seconds); left > 0; --left) RunFrame();
+}
+
+void HeadlessGame::Away(double seconds) {
+  if (HasQuit()) return;
+  runtime().Pause();
+  clock().Skip(seconds);
+  runtime().Resume();
+}
+
+void HeadlessGame::Quit() {
+  if (HasQuit()) return;
+  runtime().Quit();
+  run_->hasQuit = true;
+}
+
+bool HeadlessGame::HasQuit() const { return !run_ || run_->hasQuit; }
+
+void HeadlessGame::Relaunch(double secondsLater) {
+  if (run_) simulation_.clock = clock().UtcNow() + TimeSpan::Seconds(secondsLater);
+  run_.reset();
+  auto run = std::make_unique<Run>(options, simulation_);
+  run->runtime = Launch(run->services, run->platform, simulation_.seed, options.scene, builder_);
+  run_ = std::move(run);
+}
+
+Runtime& HeadlessGame::runtime() { return *run_->runtime; }
+Services& HeadlessGame::services() { return run_->services; }
+SdlGraphics& HeadlessGame::graphics() { return run_->graphics; }
+SimulatedClock& HeadlessGame::clock() { return run_->clock; }
+SilentAudio& HeadlessGame::audio() { return run_->audio; }
+RecordedLinks& HeadlessGame::links() { return run_->links; }
+
+int FramesIn(double seconds) {
+  constexpr double kRoundingSlack = 1e-6;
+  return static_cast<int>(std::ceil(seconds * SimulatedClock::kFramesPerSecond - kRoundingSlack));
+}
+
+}  // namespace tovalin

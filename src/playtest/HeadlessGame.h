@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "desktop/LaunchOptions.h"
+#include "engine/Runtime.h"
+#include "playtest/Peripherals.h"
+#include "playtest/Simulation.h"
+
+namespace tovalin {
+
+class SdlGraphics;
+struct Services;
+
+// The real game, with its real stores and renderer, but with no window and on a simulated clock.
+class HeadlessGame {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  // The first scene is on stage afterwards, created but not yet started. With a builder, that is
+  // what builds it. Throws when the game cannot start.
+  HeadlessGame(LaunchOptions options, Simulation simulation, Builder builder = {});
+  ~HeadlessGame();
+
+  // These three do nothing once the game has quit, as it does by itself when it asks to.
+  void RunFrame(Draw draw = Draw::No);
+  void Wait(double seconds);
+  void Away(double seconds);
+
+  void Quit();
+  bool HasQuit() const;
+
+  // Starts the game again on the same folder, `secondsLater` by the wall clock. A game that has not
+  // quit is dropped with nothing saved, as in a crash. Every reference into the old run dangles.
+  void Relaunch(double secondsLater = 0);
+
+  Runtime& runtime();
+  Platform& platform() { return runtime().platform(); }
+  Scene& scene() { return runtime().scene(); }
+  Services& services();
+  SdlGraphics& graphics();
+  SimulatedClock& clock();
+  SilentAudio& audio();
+  RecordedLinks& links();
+
+  // What the next `Relaunch` starts with.
+  LaunchOptions options;
+
+ private:
+  struct Run;
+
+  Simulation simulation_;
+  Builder builder_;
+  std::unique_ptr<Run> run_;
+};
+
+// How many frames it takes for that long to pass.
+int FramesIn(double seconds);
+
+}  // namespace tovalin

@@ -1,0 +1,34 @@
+#include "scenes/Scenes.h"
+
+#include "engine/Scenes.h"
+#include "game/foundation/boot/SceneNames.h"
+#include "scenes/BootScene.h"
+#include "scenes/MainScene.h"
+
+namespace tovalin {
+
+namespace {
+
+struct SceneEntry {
+  const char* name;
+  void (*build)(Scene&);
+};
+
+constexpr SceneEntry kScenes[] = {
+    {kBootScene, BuildBootScene},
+    {kMainScene, BuildMainScene},
+};
+
+}  // namespace
+
+void DefineScenes(Scenes& scenes) {
+  for (const SceneEntry& scene : kScenes) scenes.Define(scene.name, scene.build);
+}
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& scene : kScenes) names.emplace_back(scene.name);
+  return names;
+}
+
+}  // namespace tovalin
