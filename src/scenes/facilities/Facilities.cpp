@@ -1,0 +1,17 @@
+#include "scenes/facilities/Facilities.h"
+
+namespace tovalin {
+
+void BuildFacilities(Scene& scene) {
+  BuildPool(scene);
+  BuildSauna(scene);
+  BuildGroomingParlour(scene);
+  BuildCabinet(scene);
+  BuildFishBowl(scene);
+  BuildRestaurant(scene);
+  BuildMassageParlour(scene);
+  BuildCatTower(scene);
+  BuildFishingGame(scene);
+}
+
+}  // namespace tovalin
