@@ -14,7 +14,7 @@ constexpr float kMassageDelay = 0.7f;
 MsgCtrl::MsgCtrl() : CtrlParent(kStay) {}
 
 void MsgCtrl::Arrive(CatCtrl* cat) {
-  Settle(cat);
+  CtrlParent::Arrive(cat);
   StartRoutine(CatGgok());
 }
 

@@ -18,7 +18,7 @@ constexpr float kTurnDelay = 1.6f;
 PlayFishingCtrl::PlayFishingCtrl() : CtrlParent(/*stay=*/0) {}
 
 void PlayFishingCtrl::Arrive(CatCtrl* cat) {
-  Settle(cat);
+  CtrlParent::Arrive(cat);
   // The jumps begin once the cat stands at its target, which must not be the end of the route.
   cat->movement = cat->pos;
   cat->catOut = Jump(cat, 0, 0, /*right=*/cat->posNum != kMirroredSeat);

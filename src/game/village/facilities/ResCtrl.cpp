@@ -28,7 +28,7 @@ RouteView ResCtrl::RouteOut(int seat) const {
 }
 
 void ResCtrl::Arrive(CatCtrl* cat) {
-  Settle(cat);
+  CtrlParent::Arrive(cat);
   StartRoutine(Eat(cat, cat->posNum));
 }
 
