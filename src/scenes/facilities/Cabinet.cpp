@@ -25,7 +25,9 @@ void AddPantry(Plot& plot) {
   pantry.Add<Animator>()
       .State("Peek", kShuts + kSwing)
       .Loop()
-      .Stretch(door, {{kOpens, {1, 1}}, {kOpens + kSwing, kAjar}, {kShuts, kAjar}, {kShuts + kSwing, {1, 1}}})
+      .Stretch(
+          door,
+          {{kOpens, {1, 1}}, {kOpens + kSwing, kAjar}, {kShuts, kAjar}, {kShuts + kSwing, {1, 1}}})
       .At(kOpens + kSwing, [&sorter] { sorter.IsOpen(true); })
       .At(kShuts, [&sorter] { sorter.IsOpen(false); });
 }

@@ -8,7 +8,8 @@ void BuildCatTower(Scene& scene) {
   constexpr float kBack = 5;
   constexpr Vec2 kFoot{0.2f, -3.5f};
   Plot plot(scene, facility::kCatTower, "tower");
-  auto& tower = plot.Open<CatTowerCtrl>({{-2.6f, -1.5f}, {1.8f, 0.3f}, {-2.4f, 2.3f}, {1.8f, 4.3f}});
+  auto& tower =
+      plot.Open<CatTowerCtrl>({{-2.6f, -1.5f}, {1.8f, 0.3f}, {-2.4f, 2.3f}, {1.8f, 4.3f}});
   tower.route = plot.RouteIn({kFoot});
   tower.outRoute = plot.RouteOut({kFoot});
 

@@ -1,4 +1,3 @@
-#include "engine/Collider.h"
 #include "engine/draw/Particles.h"
 #include "game/village/ambient/DoctorFish.h"
 #include "game/village/facilities/FishBowlCtrl.h"
@@ -14,22 +13,22 @@ void AddBowl(Plot& plot) {
   constexpr Rect kWater{{-1.7f, 1.5f}, {1.7f, 3.8f}};
   Object& bowl = plot.Group("bowl", {}, -0.9f);
   plot.Attach(bowl, "bowl");
-  auto& water = bowl.Add<Collider>(kWater, Collider::kGround);
   for (int id = 0; id < std::ssize(kFish); ++id) {
     auto& fish = plot.Attach(bowl, kFish[id], {0, 2.5f}).Add<DoctorFish>();
-    fish.moveLimitBounds = &water;
+    fish.moveLimitBounds = kWater;
     fish.fishID = id;
   }
-  bowl.AddChild("bubbles", {0.6f, 1}).Add<Particles>(ParticleStyle{
-      .pictures = {plot.Drawing("bubble")},
-      .rate = 1.5f,
-      .lifetime = {3},
-      .size = {0.2f, 0.35f},
-      .speed = {0.9f, 1.1f},
-      .spread = 16,
-      .area = {1.5f, 0},
-      .playOnEnable = true,
-  });
+  bowl.AddChild("bubbles", {0.6f, 1})
+      .Add<Particles>(ParticleStyle{
+          .pictures = {plot.Drawing("bubble")},
+          .rate = 1.5f,
+          .lifetime = {3},
+          .size = {0.2f, 0.35f},
+          .speed = {0.9f, 1.1f},
+          .spread = 16,
+          .area = {1.5f, 0},
+          .playOnEnable = true,
+      });
   plot.Attach(bowl, "glass");
 }
 
@@ -42,7 +41,8 @@ void BuildFishBowl(Scene& scene) {
   constexpr Vec2 kCorner{-1.6f, -3.9f};
   constexpr Vec2 kSide{-5.2f, -1.6f};
   Plot plot(scene, facility::kFishBowl, "fish-bowl");
-  auto& bowl = plot.Open<FishBowlCtrl>({{-3.3f, -2.5f}, {-4.3f, 0.4f}, {3.3f, -2.5f}, {4.3f, 0.4f}});
+  auto& bowl =
+      plot.Open<FishBowlCtrl>({{-3.3f, -2.5f}, {-4.3f, 0.4f}, {3.3f, -2.5f}, {4.3f, 0.4f}});
   bowl.route1 = plot.RouteIn({kCorner, kFrontRow});
   bowl.route2 = plot.RouteIn({kCorner, kSide, kBackRow});
   bowl.outRoute = plot.RouteOut({{0, -3.6f}});

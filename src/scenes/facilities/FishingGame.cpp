@@ -19,7 +19,8 @@ void BuildFishingGame(Scene& scene) {
   Object& lifebuoy = plot.Prop("star1", {0.4f, 2.6f}, kBoat);
   plot.Piece("rods", -1.2f);
   for (int rod = 0; rod < std::ssize(kRodTips); ++rod) {
-    Object& lure = plot.Prop("lure-" + std::to_string(rod), kRodTips[rod], rod == 1 ? kBoat : -1.2f);
+    Object& lure =
+        plot.Prop("lure-" + std::to_string(rod), kRodTips[rod], rod == 1 ? kBoat : -1.2f);
     Sway(lure, 10, 1.8f + 0.3f * static_cast<float>(rod));
   }
 

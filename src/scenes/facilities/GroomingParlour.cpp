@@ -10,7 +10,7 @@ namespace {
 constexpr float kWall = 2;
 
 // The hair of each kind of cat, in the order of their numbers.
-constexpr const char* kHair[] = {"ginger", "brown", "white", "black", "grey",  "ginger", "black",
+constexpr const char* kHair[] = {"ginger", "brown", "white", "black", "grey", "ginger", "black",
                                  "grey",   "white", "brown", "brown", "grey", "white",  "white"};
 constexpr const char* kSpecialHair[] = {"brown", "pink", "ginger"};
 
@@ -36,19 +36,20 @@ Animator& AddGroomer(Plot& plot) {
 }
 
 Particles& AddFlyingHair(Plot& plot) {
-  return plot.Group("hair", {0, 1.9f}, -1).Add<Particles>(ParticleStyle{
-      .pictures = {plot.Drawing("hair-ginger")},
-      .rate = 7,
-      .lifetime = {1.2f, 1.8f},
-      .size = {0.4f, 0.65f},
-      .speed = {1.5f, 3},
-      .spread = 140,
-      .area = {5, 0.4f},
-      .gravity = {0, -2},
-      .tilt = {0, 360},
-      .spin = {-160, 160},
-      .fadeIn = 0.1f,
-  });
+  return plot.Group("hair", {0, 1.9f}, -1)
+      .Add<Particles>(ParticleStyle{
+          .pictures = {plot.Drawing("hair-ginger")},
+          .rate = 7,
+          .lifetime = {1.2f, 1.8f},
+          .size = {0.4f, 0.65f},
+          .speed = {1.5f, 3},
+          .spread = 140,
+          .area = {5, 0.4f},
+          .gravity = {0, -2},
+          .tilt = {0, 360},
+          .spin = {-160, 160},
+          .fadeIn = 0.1f,
+      });
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ CtrlParent& Plot::AddSign() {
   sign.Add<Collider>(kPlateArea);
   sign.Add<Collider>(Rect{kTapArea.min - kSign, kTapArea.max - kSign});
   sign.Add<Sprite>(Common("plate"), Order(kSign.y));
-  Kit(scene_).InWorld(sign, {}, kLettering, Order(kSign.y))
+  Kit(scene_)
+      .InWorld(sign, {}, kLettering, Order(kSign.y))
       .Size(184, 40)
       .Label(Text::Small)
       .Height(kFill)
@@ -187,13 +188,17 @@ int Plot::Order(float depth) const {
 }
 
 void Sway(Object& object, float degrees, float period) {
-  object.Add<Animator>().State("Sway", period).Loop().Rotate(
-      object, {{0, -degrees}, {period / 2, degrees}, {period, -degrees}});
+  object.Add<Animator>()
+      .State("Sway", period)
+      .Loop()
+      .Rotate(object, {{0, -degrees}, {period / 2, degrees}, {period, -degrees}});
 }
 
 void Bob(Object& object, float height, float period) {
-  object.Add<Animator>().State("Bob", period).Loop().Move(
-      object, {{0, {}}, {period / 2, {0, height}}, {period, {}}});
+  object.Add<Animator>()
+      .State("Bob", period)
+      .Loop()
+      .Move(object, {{0, {}}, {period / 2, {0, height}}, {period, {}}});
 }
 
 }  // namespace tovalin

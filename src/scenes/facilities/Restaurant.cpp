@@ -31,7 +31,8 @@ void AddService(Plot& plot, ResCtrl& restaurant, int seat) {
   restaurant.catAnim->State("Idle", 0, seat).Hide(cloche);
   restaurant.catAnim->State(ResCtrl::SeatState(seat), kFlight, seat)
       .Show(cloche)
-      .Move(cloche, {{0, {}}, {0.3f, {way.x / 2, 0.8f}, Ease::OutSine}, {kFlight, way, Ease::InSine}})
+      .Move(cloche,
+            {{0, {}}, {0.3f, {way.x / 2, 0.8f}, Ease::OutSine}, {kFlight, way, Ease::InSine}})
       .Then("Idle");
 }
 

@@ -23,7 +23,9 @@ Picture HairOf(const std::vector<Picture>& hairs, int index, int fallback) {
 ExFurCtrl::ExFurCtrl() : CtrlParent(kStay) {}
 
 void ExFurCtrl::CatFurChange(int catCode) {
-  hairEffect->style.pictures = {catCode >= 0 ? HairOf(furMaterial, catCode, kUsualHair) : HairOf(furMaterial2, -catCode - 1, kUsualSpecialHair)};
+  hairEffect->style.pictures = {catCode >= 0
+                                    ? HairOf(furMaterial, catCode, kUsualHair)
+                                    : HairOf(furMaterial2, -catCode - 1, kUsualSpecialHair)};
 }
 
 void ExFurCtrl::Admitted(CatCtrl* cat) {

@@ -1,6 +1,5 @@
 #include "game/village/facilities/FishBowlCtrl.h"
 
-
 namespace tovalin {
 namespace {
 

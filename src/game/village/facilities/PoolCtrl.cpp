@@ -19,7 +19,7 @@ constexpr float kClimbOutTimePerSeat = 0.4f;
 PoolCtrl::PoolCtrl() : CtrlParent(kStay, Admits::AnyCat) {}
 
 float PoolCtrl::Stay() const {
-  return gsl->data.tutoNum <= kLastShortStayStep ? kTutorialStay : kStay;
+  return static_cast<int>(gsl->data.tutoNum) <= kLastShortStayStep ? kTutorialStay : kStay;
 }
 
 void PoolCtrl::Admitted(CatCtrl* cat) {
