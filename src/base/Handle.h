@@ -40,6 +40,8 @@ class Handle {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // Whether it was given a target, living or not.
+  bool WasSet() const { return target_ != nullptr; }
   bool operator==(const T* other) const { return get() == other; }
 
  private:
