@@ -12,6 +12,12 @@ void BuildFacilities(Scene& scene) {
   BuildMassageParlour(scene);
   BuildCatTower(scene);
   BuildFishingGame(scene);
+  BuildBakery(scene);
+  BuildBoxCastle(scene);
+  BuildTeaHouse(scene);
+  BuildPond(scene);
+  BuildObservatory(scene);
+  BuildLaserParty(scene);
 }
 
 }  // namespace tovalin

@@ -16,5 +16,11 @@ void BuildRestaurant(Scene& scene);
 void BuildMassageParlour(Scene& scene);
 void BuildCatTower(Scene& scene);
 void BuildFishingGame(Scene& scene);
+void BuildBakery(Scene& scene);
+void BuildBoxCastle(Scene& scene);
+void BuildTeaHouse(Scene& scene);
+void BuildPond(Scene& scene);
+void BuildObservatory(Scene& scene);
+void BuildLaserParty(Scene& scene);
 
 }  // namespace tovalin

@@ -2,18 +2,12 @@
 
 #include "base/Random.h"
 #include "game/village/cats/CatCtrl.h"
+#include "game/village/facilities/CatSteps.h"
 
 namespace tovalin {
 namespace {
 
 constexpr float kStay = 20;
-constexpr float kTimePerLevel = 1.5f;
-constexpr float kJumpSpeed = 7;
-
-// From the start of a jump.
-constexpr float kTakeOffUp = 0.4f;
-constexpr float kTakeOffDown = 0.1f;
-constexpr float kLieDownDelay = 1.4f;
 
 constexpr const char* kRestPoses[] = {"FrontLayDown_Act", "LayDown_Act"};
 
@@ -33,12 +27,10 @@ void CatTowerCtrl::CatMovingStart(CatCtrl* cat, int posNum) {
 
 Routine CatTowerCtrl::CatMovingUp(CatCtrl* cat, int posNum) {
   for (int level = 0; level <= posNum; ++level) {
-    cat->SetAnim(Track::Body, "Jump_Act", Loop::No);
-    cat->MoveAfter(kTakeOffUp, posList[level]);
-    co_await RealTime(kTimePerLevel);
+    co_await Jump(cat, "Jump_Act", posList[level]);
     if (level < posNum) cat->SetAnim(Track::Body, "Idle_Act", Loop::Yes);
   }
-  cat->SetNextAnim(Track::Body, random().Pick(kRestPoses), Loop::Yes, kLieDownDelay);
+  LieDown(cat, random().Pick(kRestPoses));
   Settle(cat);
 }
 
@@ -52,10 +44,7 @@ void CatTowerCtrl::CatMovingEnd(CatCtrl* cat, int posNum) {
 
 Routine CatTowerCtrl::CatMovingDown(CatCtrl* cat, int posNum) {
   for (int level = posNum - 1; level >= 0; --level) {
-    cat->SetAnim(Track::Body, "Jump_Act2", Loop::No);
-    cat->MoveAfter(kTakeOffDown, posList[level]);
-    co_await RealTime(kTimePerLevel);
-    cat->SetAnim(Track::Body, "Idle_Act", Loop::Yes);
+    co_await JumpDown(cat, posList[level]);
   }
   cat->SetAnim(Track::Body, "Jump_Act2", Loop::No);
   Release(cat);
