@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/draw/Drawable.h"
+#include "engine/draw/Picture.h"
 
 namespace tovalin {
 

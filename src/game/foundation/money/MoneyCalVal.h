@@ -85,7 +85,6 @@ class MoneyCalVal : public Component {
 
   LimitVal FacilityIncome() const;
   void PriceNextCat();
-  void ShowCatPrice(LimitVal price);
 };
 
 }  // namespace tovalin

@@ -10,4 +10,6 @@ Server* Server::Instance() { return scene().Provided<Server>(); }
 
 void Server::SaveGameData(const std::string& /*uid*/, const GameData& /*data*/) {}
 
+void Server::GetUserDataDB(const std::string& /*uid*/, std::function<void()> /*callback*/) {}
+
 }  // namespace tovalin

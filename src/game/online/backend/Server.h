@@ -13,6 +13,7 @@ class Server : public Component {
  public:
   static Server* Instance();
   void SaveGameData(const std::string& uid, const GameData& data);
+  void GetUserDataDB(const std::string& uid, std::function<void()> callback);
 };
 
 }  // namespace tovalin

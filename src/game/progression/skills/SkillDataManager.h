@@ -69,6 +69,7 @@ class SkillDataManager : public DataManager {
 
   bool Has(int skillID) const { return skillID >= 0 && skillID < GetSkillListCount(); }
   void ResetLevels();
+  void RefreshValues();
 };
 
 }  // namespace tovalin

@@ -8,8 +8,8 @@ bool Tutorial::CheckTutoFinished() const { return true; }
 
 void Tutorial::TutoStart() {}
 
-void Tutorial::TutoCheck(int /*tutoNum*/) {}
+void Tutorial::TutoCheck(TutorialStep /*tutoNum*/) {}
 
-void Tutorial::TutoStringChange(int /*tutoNum*/) {}
+void Tutorial::TutoStringChange(TutorialStep /*tutoNum*/) {}
 
 }  // namespace tovalin

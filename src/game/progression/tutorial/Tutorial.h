@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/Component.h"
+#include "game/progression/tutorial/TutorialStep.h"
 
 namespace tovalin {
 
@@ -10,8 +11,8 @@ class Tutorial : public Component {
  public:
   bool CheckTutoFinished() const;
   void TutoStart();
-  void TutoCheck(int tutoNum);
-  void TutoStringChange(int tutoNum);
+  void TutoCheck(TutorialStep tutoNum);
+  void TutoStringChange(TutorialStep tutoNum);
 
   Event<> onTutorialEnd;
 };

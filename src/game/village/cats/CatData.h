@@ -24,9 +24,6 @@ struct SkinData {
 
 // The player's cats of one kind. The special cats, whose kinds are negative, have no such record.
 struct CatData {
-  static constexpr int kKindCount = 14;
-  static constexpr int kMaxPerKind = 5;
-
   bool IsSound() const;
 
   int catID = 0;  // The kind, and the record's place in the list.

@@ -78,7 +78,7 @@ class DevDataManager : public DataManager {
   void Refit(int devNum);
   void SkillLevelUpWithUpdate(int devNum, int skillNum, int level);
   const std::vector<float>& Factors(int devNum, int skillNum) const;
-  float NextFactor(int devNum, int skillNum) const;
+  float Factor(int devNum, int skillNum, std::size_t step) const;
 
   bool unsaved_ = false;
 };

@@ -1,0 +1,74 @@
+#include "game/foundation/save/ZUVBackUpManager.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include "game/online/account/User.h"
+#include "game/progression/tutorial/TutorialStep.h"
+#include "platform/Analytics.h"
+#include "platform/GamesSignIn.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+namespace tovalin {
+namespace {
+
+enum class Outcome { FromBackup = 1, FromTwin = 2, Lost = -1 };
+
+std::string TwinOf(std::string_view path) { return std::string(path) += ZUVBackUpManager::form; }
+
+// Before this step a missing file is just a new player's.
+bool ShouldHaveFiles() {
+  const auto step = Component::platform().preferences.GetInt("tutoNum");
+  return step >= static_cast<int>(TutorialStep::QuickLevelUp);
+}
+
+void Report(Outcome outcome, const std::string& typeName) {
+  Platform& platform = Component::platform();
+  const User& user = User::Instance();
+  const std::optional<LocalPlayer>& player = platform.gamesSignIn.Player();
+  platform.analytics.LogEvent(outcome == Outcome::Lost ? "Failure-BackUp" : "Success-BackUp",
+                              {{"code", static_cast<std::int64_t>(outcome)},
+                               {"uid", user.IsSignedIn() ? user.mainUser->uid : "--"},
+                               {"type", player ? player->id : "Anony"},
+                               {"data", typeName}});
+}
+
+}  // namespace
+
+std::string ZUVBackUpManager::PlainName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::string name = readable ? readable.get() : type.name();
+  return name.substr(name.rfind(':') + 1);
+}
+
+bool ZUVBackUpManager::SaveText(std::string_view text, std::string_view key, std::string_view path,
+                                const FileSettings& settings) {
+  SaveStore& store = Component::platform().saves;
+  if (!store.Save(key, text, path, settings)) return false;
+  store.CreateBackup(key, path, settings);
+  store.Save(key, text, TwinOf(path), settings);
+  return true;
+}
+
+bool ZUVBackUpManager::TryGetText(std::string_view key, std::string_view path,
+                                  const FileSettings& settings, const std::string& typeName,
+                                  const std::function<bool(std::string_view)>& accept) {
+  SaveStore& store = Component::platform().saves;
+  const auto isGood = [&](const std::optional<std::string>& text) { return text && accept(*text); };
+
+  if (isGood(store.Load(key, path, settings))) return true;
+  if (isGood(store.RestoreBackup(key, path, settings))) {
+    Report(Outcome::FromBackup, typeName);
+    return true;
+  }
+  if (isGood(store.Load(key, TwinOf(path), settings))) {
+    Report(Outcome::FromTwin, typeName);
+    return true;
+  }
+  if (ShouldHaveFiles()) Report(Outcome::Lost, typeName);
+  return false;
+}
+
+}  // namespace tovalin

@@ -1,0 +1,30 @@
+#include "game/online/account/User.h"
+
+#include "engine/Runtime.h"
+#include "engine/Scenes.h"
+#include "game/online/backend/Server.h"
+
+namespace tovalin {
+namespace {
+
+Handle<User>& Current() { return Component::runtime().Shared<Handle<User>>(); }
+
+}  // namespace
+
+User& User::Instance() {
+  if (!Current()) Current() = &runtime().scenes().survivors().AddChild("ServerManager").Add<User>();
+  return *Current();
+}
+
+void User::OnCreate() {
+  if (Current() == this) return;
+  if (Current()) Current()->object().Destroy();
+  Current() = this;
+  object().SurviveSceneLoads();
+}
+
+void User::GetUserData(const std::string& uid, std::function<void()> callback) {
+  Server::Instance()->GetUserDataDB(uid, std::move(callback));
+}
+
+}  // namespace tovalin

@@ -1,0 +1,43 @@
+#include "game/progression/shop/BuyManager.h"
+
+#include <array>
+#include "game/foundation/money/MoneyCalVal.h"
+#include "game/foundation/save/SaveFile.h"
+#include "platform/Analytics.h"
+#include "platform/Platform.h"
+
+namespace tovalin {
+namespace {
+
+constexpr std::array<int, BuyManager::kProductCount> kGems{100,  500,  1100, 5650, 12650, 300,
+                                                           2100, 3200, 5400, 0,    0};
+
+constexpr SaveFile<std::vector<int>> kFile{"/bd/bd.bytes"};
+
+}  // namespace
+
+void BuyManager::LoadData() {
+  if (!kFile.Read(items, Setting())) SaveData();
+}
+
+void BuyManager::SaveData() { kFile.Write(items, Setting()); }
+
+void BuyManager::ItemBuy(int itemNum, MoneyCalVal* mcv) {
+  platform().analytics.LogEvent("Buy Item", {{"ItemID", itemNum}});
+  items.push_back(itemNum);
+  SaveData();
+  mcv->SetJwe();
+  onPurchased.Raise(itemNum);
+}
+
+int BuyManager::GemsOf(int itemNum) {
+  return itemNum >= 0 && itemNum < kProductCount ? kGems[itemNum] : 0;
+}
+
+int BuyManager::GetCashBought() const {
+  int gems = 0;
+  for (const int item : items) gems += GemsOf(item);
+  return gems;
+}
+
+}  // namespace tovalin

@@ -1,0 +1,116 @@
+#include "game/progression/toys/ToyDecoDataManager.h"
+
+#include <algorithm>
+#include <array>
+#include "base/Decimal.h"
+#include "game/foundation/save/SaveFile.h"
+
+namespace tovalin {
+namespace {
+
+using Bonuses = std::array<int, ToyDecoDataManager::toyLevelMaxList>;
+
+constexpr Bonuses kDecoBonuses{50, 100, 150, 200, 250, 300, 400, 500, 700, 1000};
+constexpr Bonuses kAway{15, 30, 60, 120, 150, 200, 250, 320, 420, 550};
+constexpr Bonuses kIncome{10, 15, 25, 40, 60, 80, 100, 120, 160, 200};
+constexpr Bonuses kPaysItself{5, 10, 15, 20, 25, 30, 40, 55, 70, 100};
+constexpr Bonuses kPaysDouble{5, 10, 15, 20, 25, 30, 40, 50, 65, 90};
+constexpr Bonuses kVisit{10, 20, 30, 40, 50, 60, 80, 100, 120, 150};
+constexpr Bonuses kAdLetter{10, 20, 30, 40, 50, 60, 70, 80, 90, 200};
+constexpr Bonuses kPresent{15, 30, 40, 50, 60, 75, 95, 125, 145, 200};
+constexpr std::array<Bonuses, ToyDecoDataManager::toyTotal> kToyBonuses{
+    kAway,     kIncome,   kIncome,  kPaysItself, kPaysDouble, kVisit,
+    kAdLetter, kAdLetter, kPresent, kPresent,    kPresent,    kPresent};
+
+// The three files of the toys, or of the decorations.
+struct Shelf {
+  constexpr Shelf(std::string_view parts, std::string_view shown, std::string_view levels,
+                  std::size_t size)
+      : partsFile{parts, ToyDecoDataManager::IsSoundParts},
+        shownFile{shown},
+        levelsFile{levels, ToyDecoDataManager::IsSoundLevels},
+        size(size) {}
+
+  // A list that is lost starts again, and the others stay as they are.
+  void Load(std::vector<int>& parts, std::vector<bool>& shown, std::vector<int>& levels,
+            const FileSettings& settings) const {
+    const auto load = [&](const auto& file, auto& list, std::size_t length, auto blank) {
+      const bool found = file.Read(list, settings);
+      if (list.size() < length) list.resize(length, blank);
+      if (!found) file.Write(list, settings);
+    };
+    load(partsFile, parts, size, 0);
+    load(levelsFile, levels, parts.size(), 0);
+    load(shownFile, shown, parts.size(), true);
+  }
+
+  void Save(const std::vector<int>& parts, const std::vector<bool>& shown,
+            const std::vector<int>& levels, const FileSettings& settings) const {
+    partsFile.WriteUnlessEmpty(parts, settings);
+    shownFile.WriteUnlessEmpty(shown, settings);
+    levelsFile.WriteUnlessEmpty(levels, settings);
+  }
+
+  SaveFile<std::vector<int>> partsFile;
+  SaveFile<std::vector<bool>> shownFile;
+  SaveFile<std::vector<int>> levelsFile;
+  std::size_t size;
+};
+
+constexpr Shelf kToys("/tdd/tpl.bytes", "/tdd/tool.bytes", "/tdd/tll.bytes",
+                      ToyDecoDataManager::toyTotal);
+constexpr Shelf kDecos("/tdd/dpl.bytes", "/tdd/dool.bytes", "/tdd/dll.bytes",
+                       ToyDecoDataManager::decoTotal);
+
+int BonusAt(const Bonuses& bonuses, int level) {
+  return level < 1 ? 0 : bonuses[std::min<std::size_t>(level, bonuses.size()) - 1];
+}
+
+float Share(int percent) { return Decimal(percent).Shifted(-2).ToFloat(); }
+
+}  // namespace
+
+bool ToyDecoDataManager::IsSoundParts(const std::vector<int>& parts) {
+  return std::ranges::all_of(parts, [](int count) { return count >= 0; });
+}
+
+bool ToyDecoDataManager::IsSoundLevels(const std::vector<int>& levels) {
+  return std::ranges::all_of(levels,
+                             [](int level) { return level >= 0 && level <= toyLevelMaxList; });
+}
+
+void ToyDecoDataManager::Init() {
+  toyPartsList = toyLevelList = std::vector(toyTotal, 0);
+  decoPartsList = decoLevelList = std::vector(decoTotal, 0);
+  toyOnOffList.assign(toyTotal, true);
+  decoOnOffList.assign(decoTotal, true);
+}
+
+void ToyDecoDataManager::LoadData() {
+  kToys.Load(toyPartsList, toyOnOffList, toyLevelList, Setting());
+  kDecos.Load(decoPartsList, decoOnOffList, decoLevelList, Setting());
+}
+
+void ToyDecoDataManager::SaveData() {
+  kToys.Save(toyPartsList, toyOnOffList, toyLevelList, Setting());
+  kDecos.Save(decoPartsList, decoOnOffList, decoLevelList, Setting());
+}
+
+int ToyDecoDataManager::ToyBonusAt(int toyNum, int level) {
+  return BonusAt(kToyBonuses[toyNum], level);
+}
+int ToyDecoDataManager::DecoBonusAt(int level) { return BonusAt(kDecoBonuses, level); }
+
+float ToyDecoDataManager::GetToyPercent(int toyNum) const {
+  if (toyNum < 0 || toyNum >= toyTotal) return 1;
+  const int bonus = ToyBonusAt(toyNum, toyLevelList[toyNum]);
+  if (toyNum == ToyId::AwayMinutes) return static_cast<float>(bonus);
+  if (toyNum == ToyId::BubblePaysItself || toyNum == ToyId::BubblePaysDouble) return Share(bonus);
+  return 1 + Share(bonus);
+}
+
+float ToyDecoDataManager::GetDecoPercent(int decoNum) const {
+  return 1 + Share(DecoBonusAt(decoLevelList[decoNum]));
+}
+
+}  // namespace tovalin

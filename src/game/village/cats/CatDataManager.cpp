@@ -1,0 +1,38 @@
+#include "game/village/cats/CatDataManager.h"
+
+#include "game/foundation/save/SaveFile.h"
+
+namespace tovalin {
+namespace {
+
+constexpr SaveFile<std::vector<CatData>> kFile{
+    "/cd/collect.bytes",
+    [](const auto& kinds) { return !kinds.empty() && CatDataManager::IsSound(kinds); }};
+
+}  // namespace
+
+bool CatDataManager::IsSound(const std::vector<CatData>& kinds) {
+  for (int kind = 0; kind < std::ssize(kinds); ++kind) {
+    if (kinds[kind].catID != kind || !kinds[kind].IsSound()) return false;
+  }
+  return true;
+}
+
+void CatDataManager::Init() {
+  catData.clear();
+  CatAdd();
+}
+
+void CatDataManager::LoadData() {
+  if (!kFile.Read(catData, Setting())) return Init();
+  for (CatData& kind : catData) kind.catCnt = static_cast<int>(kind.catSkinList.size());
+}
+
+void CatDataManager::SaveData() { kFile.WriteUnlessEmpty(catData, Setting()); }
+
+void CatDataManager::CatAdd() {
+  catData.push_back({.catID = static_cast<int>(catData.size())});
+  SaveData();
+}
+
+}  // namespace tovalin
