@@ -15,9 +15,16 @@ Installation::Installation()
 }
 
 std::optional<std::string> Installation::Read(std::string_view path) const {
-  const std::string name = '/' + std::string(path);
-  if (std::optional<std::string> bytes = Disk::Read(root_ + "/assets" + name)) return bytes;
-  return Disk::Read(GeneratedFolder() + name);
+  const std::optional<std::string> file = Locate(path);
+  return file ? Disk::Read(*file) : std::nullopt;
+}
+
+std::optional<std::string> Installation::Locate(std::string_view path) const {
+  for (const std::string& folder : {root_ + "/assets", GeneratedFolder()}) {
+    std::string file = folder + '/' + std::string(path);
+    if (std::error_code ignored; std::filesystem::is_regular_file(file, ignored)) return file;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tovalin

@@ -14,11 +14,14 @@ class Installation : public Assets {
   Installation();
 
   std::optional<std::string> Read(std::string_view path) const override;
+  bool Has(std::string_view path) const { return Locate(path).has_value(); }
 
   std::string SettingsFile() const { return root_ + "/config/settings.json"; }
   std::string GeneratedFolder() const { return root_ + "/generated"; }
 
  private:
+  std::optional<std::string> Locate(std::string_view path) const;
+
   std::string root_;
 };
 

@@ -50,6 +50,7 @@ void Input::Apply(const InputEvent& event) {
   switch (event.kind) {
     case Kind::Wheel:
       wheel_ += event.wheel;
+      if (!held_) pointer_ = event.position;
       break;
     case Kind::KeyDown:
       keys_ |= 1u << static_cast<int>(event.key);

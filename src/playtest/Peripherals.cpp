@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/Assets.h"
+#include "desktop/Installation.h"
 
 namespace tovalin {
 
@@ -15,9 +15,7 @@ void SimulatedClock::Skip(double seconds) {
 }
 
 VoiceId SilentAudio::Play(std::string_view clip, float volume, bool loop) {
-  const bool isKnown = std::ranges::find(voices, clip, &Voice::clip) != voices.end();
-  if (!isKnown && !assets_.Read(clip))
-    throw std::runtime_error("missing asset " + std::string(clip));
+  if (!assets_.Has(clip)) throw std::runtime_error("missing asset " + std::string(clip));
   voices.push_back({std::string(clip), volume, loop});
   return static_cast<VoiceId>(voices.size());
 }

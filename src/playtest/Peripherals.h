@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 
 namespace tovalin {
 
-class Assets;
+class Installation;
 
 // Moves only when it is told to. Its time zone is UTC.
 class SimulatedClock : public SystemClock {
@@ -46,7 +45,7 @@ class SilentAudio : public Audio {
     bool stopped = false;
   };
 
-  explicit SilentAudio(const Assets& assets) : assets_(assets) {}
+  explicit SilentAudio(const Installation& assets) : assets_(assets) {}
 
   VoiceId Play(std::string_view clip, float volume, bool loop) override;
   void SetVolume(VoiceId voice, float volume) override { At(voice).volume = volume; }
@@ -58,7 +57,7 @@ class SilentAudio : public Audio {
  private:
   Voice& At(VoiceId voice) { return voices.at(static_cast<int>(voice) - 1); }
 
-  const Assets& assets_;
+  const Installation& assets_;
 };
 
 // Opens nothing, and remembers what it was given.

@@ -1,12 +1,14 @@
 #include "scenes/MainScene.h"
 
 #include "engine/Scene.h"
+#include "scenes/Sound.h"
 #include "scenes/windows/Windows.h"
 
 namespace tovalin {
 
 void BuildMainScene(Scene& scene) {
   scene.resumesOnStart = true;
+  BuildSound(scene);
 
   // On the canvas, what is built later lies on top.
   BuildDevelopment(scene);
