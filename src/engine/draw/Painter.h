@@ -35,6 +35,9 @@ class Painter {
   void FillPolygon(std::span<const Vec2> outline, Color tint = {});
   void Stroke(std::span<const Vec2> points, float width, Color tint = {});
 
+  // Leaves the drawable's colour out of what follows, but not its alpha.
+  void DropTint() { color_ = Color{}.WithAlpha(color_.a); }
+
   // From the object's coordinates to pixels of the target, counted from its top left.
   const Affine& transform() const { return transform_; }
   float PixelScale() const { return transform_.LargestScale(); }

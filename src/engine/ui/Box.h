@@ -65,6 +65,8 @@ class Box : public Drawable {
 
   // A pinned box ignores its parent's flow and padding, takes no room and may stick out.
   bool pinned = false;
+  // Keeps the size that its content needs when room is short, as what is scrolled must.
+  bool overhangs = false;
 
   Flow flow = Flow::Stack;
   Border padding;
@@ -95,6 +97,7 @@ class Box : public Drawable {
   float ChildrenLength(Axis axis) const;
   void Settle(Axis axis, float from, float room);
   void Place(Axis axis, float from, float room, float length);
+  void Arrange(Axis axis);
   void ArrangeLine(Axis axis, float from, float room);
   void ArrangeCells(Axis axis, float from, float room);
 

@@ -59,11 +59,15 @@ class Label : public Box {
   float ContentLength(Axis axis) override;
 
   void ReadIfChanged();
+  void WrapAt(float ems);
   const Fitting& FitInto(Vec2 size, std::optional<Fitting>& kept);
   void DrawLines(Painter& painter, float em, bool asOutline) const;
+  void DrawCell(Painter& painter, const TextLayout::Cell& cell, Vec2 pen, float em,
+                bool asOutline) const;
 
   std::string text_;
   TextLayout layout_;
+  float wrappedAt_ = 0;         // Ems.
   std::optional<Font> readIn_;  // None while the text is unread.
   float unwrappedEms_ = 0;
   std::optional<Fitting> measured_;

@@ -31,6 +31,8 @@ class Slider : public Control {
   void OnDrag(const Pointer& pointer) override;
   void OnPose() override;
 
+  void Show();
+
   Image& bar_;
   Box* knob_;
   float min_ = 0;

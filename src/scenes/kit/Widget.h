@@ -63,7 +63,7 @@ class Node {
   Widget<tovalin::Image> Plate() const;
 
   // A scrolling column, row or grid that fills the room left, so give it or its window a height.
-  // What is made in it goes into its content; `Size`, `Named` and the like apply to its frame.
+  // What is made in it goes into its content; `Size`, `At` and the like apply to its frame.
   Widget<ScrollList> List(std::string name = "list") const;
   Widget<ScrollList> ListAcross(std::string name = "list") const;
   Widget<ScrollList> GridList(int columns, std::string name = "list") const;
@@ -186,6 +186,7 @@ class Widget : public Node {
   }
   Widget Gap(float gap) const { return Set(inside().gap, gap); }
   Widget Justify(float share) const { return Set(inside().justify, share); }
+  Widget Horizontal() const { return Set(inside().flow, Flow::Row); }
   Widget Vertical() const { return Set(inside().flow, Flow::Column); }
   Widget Stacked() const { return Set(inside().flow, Flow::Stack); }
 
