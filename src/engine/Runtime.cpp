@@ -100,6 +100,7 @@ void Runtime::Pose() { lifeCycle_->Run(Phase::Pose); }
 void Runtime::Pause() {
   if (std::exchange(paused_, true)) return;
   input_.LetGo();
+  events_->Cancel();
   Announce(*this, LifeCycle::Notice::Pause);
 }
 

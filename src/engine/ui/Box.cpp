@@ -78,8 +78,7 @@ void Box::Settle(Axis axis, float from, float room) {
   const float natural = Along(axis, natural_);
   const Length::Kind kind = Wanted(axis).kind;
   const bool gives = kind == Length::Kind::Fit && !pinned && !overhangs;
-  Place(axis, from, room,
-        kind == Length::Kind::Fill || (gives && room < natural) ? room : natural);
+  Place(axis, from, room, kind == Length::Kind::Fill || (gives && room < natural) ? room : natural);
 }
 
 void Box::Place(Axis axis, float from, float room, float length) {

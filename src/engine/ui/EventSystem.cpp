@@ -53,8 +53,13 @@ std::vector<Handle<Object>> EventSystem::ObjectsAt(Vec2 pixel) const {
   return objects;
 }
 
-void EventSystem::Press() {
+void EventSystem::Cancel() {
   Tell(&Component::OnRelease);
+  pressed_.clear();
+}
+
+void EventSystem::Press() {
+  Cancel();
   pointer_ = {.position = pointer_.position, .pressPosition = pointer_.position};
   pressed_ = ObjectsAt(pointer_.position);
   Tell(&Component::OnPress);
@@ -77,13 +82,13 @@ void EventSystem::HandOverToList() {
   if (!list || &list->object() == object) return;
   if (const Control* control = object->Get<Control>(); control && control->KeepsDrag()) return;
 
-  Tell(&Component::OnRelease);
+  Cancel();
   pressed_ = {&list->object()};
   Tell(&Component::OnPress);
 }
 
 // A pointer that has not been dragged clicks what it pressed, even if that has moved from under
-// it. One that was taken away, by a pause for instance, clicks nothing.
+// it.
 void EventSystem::Release() {
   Tell(&Component::OnRelease);
   if (pointer_.isDrag) {
@@ -92,7 +97,7 @@ void EventSystem::Release() {
       return std::find(under.begin(), under.end(), object.get()) == under.end();
     });
   }
-  if (Component::input().released()) Tell(&Component::OnClick);
+  Tell(&Component::OnClick);
   pressed_.clear();
 }
 

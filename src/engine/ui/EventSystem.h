@@ -13,6 +13,9 @@ class EventSystem {
   // Once a frame, from the runtime.
   void Dispatch();
 
+  // Ends the press, if there is one, without a click.
+  void Cancel();
+
   // The object whose box takes the pointer at this screen pixel, or null where the world is bare.
   Object* InterfaceAt(Vec2 pixel) const;
   bool IsOverInterface(Vec2 pixel) const { return InterfaceAt(pixel) != nullptr; }

@@ -12,8 +12,6 @@ class Entrance : public Component {
   // From 0 to 1, for the frames that are drawn; always ends with 1.
   virtual void Show(float progress) = 0;
 
-
-
  private:
   void OnEnable() override;
   void OnPose() override;

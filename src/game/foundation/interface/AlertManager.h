@@ -29,7 +29,8 @@ class AlertManager : public Component {
  private:
   REFERENCES(bg);
 
-  void Show(tovalin::AlertOk& view, std::string_view title, std::string_view desc);
+  void Show(tovalin::AlertOk& view, std::string_view title, std::string_view desc,
+            std::string_view okText);
   void Offer(tovalin::AlertOk& view, Button& button, Action action);
   void Close(tovalin::AlertOk& view);
 };

@@ -4,8 +4,6 @@
 
 namespace tovalin {
 
-class Drawable;
-class SortingGroup;
 class Sprite;
 
 // Draws something that stands in the village in front of whatever stands further up.
@@ -13,16 +11,12 @@ class SortingOrder : public Component {
  public:
   // After it has moved.
   void ReSortingOrder();
-  Sprite* GetSpriteRenderer() const { return sr_; }
+  Sprite* GetSpriteRenderer() const;
 
   float y = 0;  // From the object up to its foot.
 
  private:
   void OnStart() override { ReSortingOrder(); }
-
-  SortingGroup* sg_ = nullptr;
-  Drawable* mr_ = nullptr;
-  Sprite* sr_ = nullptr;
 };
 
 }  // namespace tovalin

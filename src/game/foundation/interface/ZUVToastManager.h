@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct ZUVToastAsset {
 
 class ZUVToastViewer : public Component {
  public:
-  Image* bg = nullptr;
+  Image* bg = nullptr;  // At rest it lies on the bottom edge of the canvas.
   Image* icon = nullptr;
   Label* toastText = nullptr;
 
@@ -57,6 +58,7 @@ class ZUVToastManager : public SingletonComponent<ZUVToastManager> {
   void ShowAt(std::string_view message, float height);
   void Appear();
   void SetShown(bool shown);
+  std::array<Drawable*, 3> Parts() const;
 
   Tween infoFadeOutCycle_;
   Tween infoFadeOut_;

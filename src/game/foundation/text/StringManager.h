@@ -33,6 +33,7 @@ class Tutorial;
 class WallpaperManager;
 class ZUVMailManager;
 class ZUVRefundLimitManager;
+struct FileSettings;
 
 // Every text of the game, by key, in thirteen languages.
 class StringManager : public Component {
@@ -54,6 +55,9 @@ class StringManager : public Component {
 
   // On a first run, takes the device's language.
   void SetGameLanguageSetting();
+
+  // How the packed table is opened.
+  FileSettings Setting() const;
 
   // Loads the table, once. Developer builds, and the editor, rebuild it from its source.
   void Init(bool justForBuildInEditor = false);
