@@ -2,21 +2,15 @@
 
 #include <map>
 
-#include "engine/Collider.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "engine/Scenes.h"
 #include "game/coats/CatKind.h"
 #include "game/coats/Coat.h"
-#include "game/village/camera/Tags.h"
-#include "game/village/cats/CatCtrl.h"
 #include "scenes/cats/Breeds.h"
 #include "scenes/cats/CatAnatomy.h"
 
 namespace tovalin {
 namespace {
-
-constexpr Rect kTapArea{{-1.6f, -0.2f}, {1.4f, 2.7f}};
 
 struct CatRigs {
   std::vector<Motion> motions = cats::CatMotions();
@@ -26,12 +20,6 @@ struct CatRigs {
 };
 
 CatRigs& Rigs() { return Runtime::Current().Shared<CatRigs>(); }
-
-Skeleton& AddBareCat(Object& object, int kind) {
-  auto& cat = object.Add<Skeleton>(&CatRig(kind));
-  cat.phase = Rigs().phases.Value();
-  return cat;
-}
 
 SkinRef CoatOf(const Rig& rig, CatLook look) {
   if (!IsOrdinaryKind(look.kind)) return rig.SkinNamed(kSpecialCoat);
@@ -54,7 +42,8 @@ const Rig& CatRig(int kind) {
 }
 
 Skeleton& AddCat(Object& object, CatLook look, std::string_view motion) {
-  Skeleton& cat = AddBareCat(object, look.kind);
+  auto& cat = object.Add<Skeleton>(&CatRig(look.kind));
+  cat.phase = Rigs().phases.Value();
   cat.SetSkin(CoatOf(cat.rig(), look));
   cat.Play(Track::Body, motion, Loop::Yes);
   return cat;
@@ -65,18 +54,6 @@ Skeleton& AddWindowCat(Object& object, CatLook look, float height, std::string_v
   cat.pixelsPerUnit = cats::kStandingHeight / height;
   cat.timeBase = TimeBase::Real;
   return cat;
-}
-
-void DefineCatTemplates(Scenes& scenes) {
-  for (int kind = -kSpecialCatCount; kind < kCatKindCount; ++kind) {
-    scenes.DefineTemplate(std::string(CatTemplatePath(kind)), [kind](Object& root) {
-      root.name = "cat";
-      root.tag = tag::kCat;
-      root.Add<Collider>(kTapArea);
-      Skeleton& figure = AddBareCat(root, kind);
-      root.Add<CatCtrl>().anim = &figure;
-    });
-  }
 }
 
 }  // namespace tovalin
