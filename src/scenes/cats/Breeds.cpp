@@ -54,7 +54,7 @@ std::vector<Skin> WarmEyes() {
           EyesOf(kAmber, "eyes-lashes"),
           EyesOf(kGreen),
           EyesOf(kSky, "eyes-starry"),
-          EyesOf(kCopper, "eyes-sleepy"),
+          EyesOf(kCopper, "eyes-dewy"),
           OddEyes(kSky, kAmber)};
 }
 
@@ -69,7 +69,7 @@ std::vector<Skin> BrightEyes() {
 
 std::vector<Skin> BlueEyes() {
   return {RingedEyes(kSky), RingedEyes(kAqua, "eyes-lashes"), RingedEyes(kViolet),
-          RingedEyes(kSky, "eyes-starry"), EyesOf(kSky, "eyes-sleepy")};
+          RingedEyes(kSky, "eyes-starry"), EyesOf(kSky, "eyes-dewy")};
 }
 
 void PutShorthairBasics(Wardrobe& w, const std::vector<Skin>& eyes) {
@@ -221,8 +221,8 @@ void DressLonghair(Wardrobe& w, Tones tones, bool isDark) {
   w.PutEach("Face/Face0-", Heads(faces, Fur::Long, Ears::Tufted));
   w.PutEach("Face/Face1-", Heads(faces, Fur::Long, Ears::Tufted, Worn(Slot::Hat, {{"garland"}})));
   w.PutEach("Spot/MouthSpot0-",
-            {FaceMark({{"face-spot-left", fur}}), FaceMark({{"face-spot-left", kWhite}})});
-  w.PutEach("Spot/MouthSpot1-", {Worn(Slot::SecondFaceMark, {{"face-spot-right", fur}}),
+            {FaceMark({{"face-spot-left", light}}), FaceMark({{"face-spot-left", kWhite}})});
+  w.PutEach("Spot/MouthSpot1-", {Worn(Slot::SecondFaceMark, {{"face-spot-right", light}}),
                                  Worn(Slot::SecondFaceMark, {{"face-spot-right", kWhite}})});
   w.PutEach("Tail/Tail", {Tail("plume", fur, {{"plume-tip", kWhite}}),
                           Tail("plume", fur, {{"plume-tip", dark}})});
@@ -280,8 +280,7 @@ void DressRosetted(Wardrobe& w) {
               {Body(fur, {{"body-rosettes", dark}}), Body(fur, {{"body-dots", dark}}),
                Body(fur, {{"body-bib", kWhite}, {"body-rosettes", dark}})},
               variant);
-    w.PutEach("Eye/Eye",
-              {EyesOf(iris), RingedEyes(iris, "eyes-lashes"), EyesOf(iris, "eyes-sleepy")},
+    w.PutEach("Eye/Eye", {EyesOf(iris), RingedEyes(iris, "eyes-lashes"), EyesOf(iris, "eyes-dewy")},
               variant);
     w.PutEach("FaceMark/FaceMark",
               {FaceMark({{"face-freckles", dark}}), FaceMark({{"face-tears", dark}}),

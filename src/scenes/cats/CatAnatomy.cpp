@@ -62,7 +62,7 @@ Rig BareRig(const Physique& physique) {
       {"Emote", Head, {{-86, 52}}},
   };
   rig.slots = kSlotBones;
-  rig.area = {{-150, -40}, {150, 290}};
+  rig.area = {{-170, -40}, {170, 290}};
   return rig;
 }
 

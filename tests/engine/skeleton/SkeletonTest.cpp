@@ -102,6 +102,7 @@ TEST_F(SkeletonTest, PiecesAreDrawnInTheOrderOfTheirSlotsAndOnlyInTheirLook) {
   skin->Include(hand);
   skin->Add(piece(0, 0, 1));
   figure.SetSkin(skin);
+  game.Wait(0.1);
   const auto drawnReds = [] {
     Runtime::Current().DrawNow();
     std::vector<int> reds;

@@ -60,8 +60,12 @@ TEST(CoatTest, FacesAndLegsGoWithTheirBody) {
 
 TEST(CoatTest, SomePartsFollowOthers) {
   for (const CoatNumbers& p : ManyCoats(8, false)) {
-    if (p[Body] == 1) { ASSERT_EQ(p[Tail], 1); }
-    if (p[Body] == 5 && p[Face] == 6) { ASSERT_EQ(p[Tail], 2); }
+    if (p[Body] == 1) {
+      ASSERT_EQ(p[Tail], 1);
+    }
+    if (p[Body] == 5 && p[Face] == 6) {
+      ASSERT_EQ(p[Tail], 2);
+    }
   }
   for (const CoatNumbers& p : ManyCoats(9, false)) ASSERT_EQ(p[Detail], p[Face] < 3 ? 2 : 1);
   for (const CoatNumbers& p : ManyCoats(13, false)) {
@@ -78,19 +82,35 @@ TEST(CoatTest, NumbersBecomeTheNamesOfParts) {
     CoatNumbers numbers;
     std::vector<std::string> parts;  // Besides "Basic" and the legs.
   };
-  const Case cases[]{
-      {1, true, {1, 2, 1, 4, 7, 2},
-       {"Body/Body1", "Face/Face2", "Tail/Tail1", "Eye/Eye4", "Mouth/Mouth7", "Chin/Chin2", "Deco/ScarfRed"}},
-      {4, true, {10, 3, 1, 4, 2, -1},
-       {"Body/Body10", "Face/Face_Fold3", "Tail/Tail1", "Eye/Eye4", "Mouth/Mouth2"}},
-      {6, false, {2, 4, 2, 5, 1, 4},
-       {"Body/Body2", "Face/Face0-4", "Tail/Tail2", "Eye/Eye5", "Mouth/Mouth1", "Spot/MouthSpot0-1", "Spot/MouthSpot1-1"}},
-      {8, true, {2, 6, 2, 5, 1, 3},
-       {"Body/Body2", "Face/Face1-6", "Tail/Tail2", "Eye/Eye5", "Mouth/Mouth1", "Spot/MouthSpot1-2"}},
-      {9, true, {2, 1, 2, 3, 2, 2}, {"Body/Body2", "Face/Face1-2", "Tail/Tail1-2", "Eye/Eye3", "Nose/Nose2"}},
-      {12, true, {1, 3, 3, 4, 2, 5},
-       {"Body/Body1-3", "Face/Face3", "Tail/Tail3", "Eye/Eye4", "FaceMark/FaceMark2-3", "Glasses/Glasses5"}},
-      {13, false, {2, 2, 1, 5, 4, -1}, {"Body/Body2", "Face/Face2", "Eye/Eye5"}}};
+  const Case cases[]{{1,
+                      true,
+                      {1, 2, 1, 4, 7, 2},
+                      {"Body/Body1", "Face/Face2", "Tail/Tail1", "Eye/Eye4", "Mouth/Mouth7",
+                       "Chin/Chin2", "Deco/ScarfRed"}},
+                     {4,
+                      true,
+                      {10, 3, 1, 4, 2, -1},
+                      {"Body/Body10", "Face/Face_Fold3", "Tail/Tail1", "Eye/Eye4", "Mouth/Mouth2"}},
+                     {6,
+                      false,
+                      {2, 4, 2, 5, 1, 4},
+                      {"Body/Body2", "Face/Face0-4", "Tail/Tail2", "Eye/Eye5", "Mouth/Mouth1",
+                       "Spot/MouthSpot0-1", "Spot/MouthSpot1-1"}},
+                     {8,
+                      true,
+                      {2, 6, 2, 5, 1, 3},
+                      {"Body/Body2", "Face/Face1-6", "Tail/Tail2", "Eye/Eye5", "Mouth/Mouth1",
+                       "Spot/MouthSpot1-2"}},
+                     {9,
+                      true,
+                      {2, 1, 2, 3, 2, 2},
+                      {"Body/Body2", "Face/Face1-2", "Tail/Tail1-2", "Eye/Eye3", "Nose/Nose2"}},
+                     {12,
+                      true,
+                      {1, 3, 3, 4, 2, 5},
+                      {"Body/Body1-3", "Face/Face3", "Tail/Tail3", "Eye/Eye4",
+                       "FaceMark/FaceMark2-3", "Glasses/Glasses5"}},
+                     {13, false, {2, 2, 1, 5, 4, -1}, {"Body/Body2", "Face/Face2", "Eye/Eye5"}}};
   for (auto [kind, rare, numbers, parts] : cases) {
     std::ranges::copy(std::array{1, 2, 3, 4}, numbers.begin() + BackLeft);
     parts.insert(parts.end(), {"Basic", "Leg/Back_L/BackLeg_L1", "Leg/Back_R/BackLeg_R2",

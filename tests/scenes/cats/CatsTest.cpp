@@ -34,7 +34,8 @@ TEST_F(CatsTest, EveryPartThatCanBeRolledExistsAndLooksLikeNoOther) {
     for (const std::string& name : names) {
       ASSERT_TRUE(rig.skins.contains(name)) << kind << ' ' << name;
       for (const auto& [otherName, other] : rig.skins) {
-        EXPECT_EQ(std::ranges::equal(rig.SkinNamed(name)->pieces(), other->pieces()), name == otherName)
+        EXPECT_EQ(std::ranges::equal(rig.SkinNamed(name)->pieces(), other->pieces()),
+                  name == otherName)
             << kind << ' ' << name << ' ' << otherName;
       }
     }
@@ -47,7 +48,8 @@ TEST_F(CatsTest, ACoatWithDamagedNumbersKeepsThePartsThatExist) {
   CoatNumbers damaged = sound;
   damaged[CoatPart::Tail] = 99;
   EXPECT_EQ(ComposeCoat(rig, 0, false, damaged)->pieces().size(),
-            ComposeCoat(rig, 0, false, sound)->pieces().size() - rig.SkinNamed("Tail/Tail1")->pieces().size());
+            ComposeCoat(rig, 0, false, sound)->pieces().size() -
+                rig.SkinNamed("Tail/Tail1")->pieces().size());
 }
 
 // A cat that reached outside its area would be dropped while still in sight.
@@ -57,7 +59,8 @@ TEST_F(CatsTest, NoMotionLeavesTheAreaByWhichCatsAreCulled) {
     for (const Motion& motion : cat.rig().motions) {
       cat.Play(Track::Body, motion.name(), Loop::No);
       for (int moment = 0; moment < 12; ++moment, cat.Advance(motion.seconds() / 12)) {
-        for (const auto& [bone, art] : {std::pair{cats::Joint::Tail, "cats/plume"}, {cats::Joint::Skull, "cats/head-fluffy"}}) {
+        for (const auto& [bone, art] : {std::pair{cats::Joint::Tail, "cats/plume"},
+                                        {cats::Joint::Skull, "cats/head-fluffy"}}) {
           const Rect drawn = cat.BoneTransform(bone).Bounds(Art(art).bounds());
           ASSERT_EQ(cat.rig().area.Intersection(drawn), drawn) << kind << ' ' << motion.name();
         }
