@@ -16,9 +16,7 @@ constexpr SaveFile<std::vector<int>> kFile{"/bd/bd.bytes"};
 
 }  // namespace
 
-void BuyManager::LoadData() {
-  if (!kFile.Read(items, Setting())) SaveData();
-}
+void BuyManager::LoadData() { kFile.Read(items, Setting()); }
 
 void BuyManager::SaveData() { kFile.Write(items, Setting()); }
 

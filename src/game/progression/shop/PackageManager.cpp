@@ -23,7 +23,7 @@ void PackageManager::Init() {
 
 void PackageManager::LoadData() {
   Init();
-  if (!kFile.Read(packageNumList, Setting())) return SaveData();
+  if (!kFile.Read(packageNumList, Setting())) return;
   for (int num = 0; num < PackageId::kCount; ++num) {
     if (Owns(num) && BringsCat(num)) catList.push_back(-num);
   }

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+#include "base/Csv.h"
+#include "base/DateText.h"
+#include "base/Format.h"
+
+namespace tovalin {
+namespace {
+
+TEST(Format, FillsThePlaceholdersThatItHasValuesFor) {
+  EXPECT_EQ(Format("{1} of {0}, {1}", 2.5f, "one"), "one of 2.5, one");
+  EXPECT_EQ(Format("{0:00}:{1:00}", 7, 125), "07:125");
+  EXPECT_EQ(Format("{0} {1} {x} {", "{1}"), "{1} {1} {x} {");
+}
+
+TEST(Csv, ReadsQuotedCellsAndAnyLineEnding) {
+  const std::vector<CsvRow> rows = {{"a", "b,\n\"c\"", ""}, {"", "d"}, {"\""}};
+  EXPECT_EQ(ParseCsv("\xEF\xBB\xBF"
+                     "a,\"b,\n\"\"c\"\"\",\r\n\n\"\",d\n\"\"\"\""),
+            rows);
+}
+
+TEST(DateText, HasNoLeadingZerosAndRefusesWhatIsNoDate) {
+  const DateTime moment = *DateTime::From({2024, 1, 5, 7, 8, 9});
+  EXPECT_EQ(ToDateText(moment), "2024/1/5/7/8/9");
+  EXPECT_EQ(ParseDateText("2024/01/5/7/8/9/extra"), moment);
+  for (const char* text : {"", "2024/1/5/7/8", "2023/2/29/0/0/0", "2024/1/5/7/8/x"}) {
+    EXPECT_FALSE(ParseDateText(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tovalin
