@@ -19,5 +19,6 @@ void BuildMailBox(Scene& scene);
 void BuildAds(Scene& scene);
 void BuildOnline(Scene& scene);
 void BuildTutorialGuide(Scene& scene);
+void BuildAlerts(Scene& scene);
 
 }  // namespace tovalin
