@@ -35,6 +35,7 @@ class Tutorial;
 class UpgradeDevEffect;
 class ZUVMailManager;
 class ZUVReviewManager;
+enum class TutorialStep;
 
 // The hub of the village. It knows every cat and facility, builds facilities, takes in adopted
 // cats, and keeps offering the head of the waiting line to a facility drawn at random.
@@ -72,7 +73,8 @@ class TotalManager : public Component {
 
   // The dispatch loop.
   Routine CatAct();
-  bool IsInLine(const CatCtrl* cat) const;
+  // A cat stands in the line at most once.
+  void JoinLine(CatCtrl* cat);
   void LeaveLine(const CatCtrl* cat);
 
   // In real time.
@@ -129,8 +131,9 @@ class TotalManager : public Component {
   void OnStart() override;
 
   int LastBuilt() const;
-  int Step() const;
+  TutorialStep Step() const;
   void Build(int num);
+  void ShowPlate(int num);
   void ClearPlot(int num);
   void PlayBuildShow(int num);
   void PromptReview();

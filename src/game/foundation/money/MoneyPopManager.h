@@ -36,6 +36,7 @@ class MoneyPopManager : public Component {
   Routine AutoRemove();
   MoneyPop& FreePop();
   void Expire(MoneyPop& pop);
+  static void Remove(MoneyPop& pop);
   void Pay(Vec2 where);
   bool Lucky(int toy) const;
 

@@ -22,6 +22,7 @@ class RazerPartyCtrl;
 class SoundClick;
 class TotalManager;
 class Tutorial;
+enum class TutorialStep;
 
 // The player's hand in the village: it pans and zooms the view and turns taps into deeds. Shows
 // and windows borrow the view by locking it (`movingFix`), and must hand it back.
@@ -83,19 +84,21 @@ class CameraZoomMove : public Component {
   void ZoomMoveControlByTouch();
 
   void CollectUnderPress();
-  void Pinch();
+  bool Pinch();
   void Drag();
   void Release();
   void Tap(Object& target);
   void TapCat(CatCtrl& cat);
-  void TapFacility(const CtrlParent& facility);
+  void TapBubble(MoneyPop& pop);
+  void TapFacility(const CtrlParent& dev);
   void Collect(MoneyPop& pop, int meowsInTen);
-  void EndFlight(bool uiOff);
+  void HandBack(bool showUi);
 
   const std::vector<Collider*>& Hits();
+  bool IsOverUi(Vec2 pixel) const;
   Vec2 PointerInWorld() const;
   float Clamped(float zoom) const;
-  int Step() const;
+  TutorialStep Step() const;
 
   bool isDrag_ = false;
   bool possible_ = true;  // No drag begins between a pinch and the lifting of every finger.

@@ -123,11 +123,14 @@ class CatCtrl : public Component {
   void ReachSquare();
   void ReachRouteEnd();
   void Arrive();
+  void ArriveAtToy();
+  void ArriveAtSeat();
   void Walk();
-  void Face();
+  void TurnToTarget();
   bool IsWalking() const;
+  void KeepWalking();
   void Rest();
-  void ClearFlags();
+  void Reset(float newSpeed);
   bool StartTutorialOuting();
   void HopOut(std::string_view jump);
 

@@ -7,7 +7,6 @@ namespace tovalin {
 
 class CatCtrl;
 class CatDataManager;
-class CatListWinManager;
 class GameSaveLoad;
 class PackageManager;
 class SpawnCat;
@@ -30,14 +29,13 @@ class ReSpawnCat : public Component {
   SpawnCat* spCat = nullptr;
   CatDataManager* cdm = nullptr;
   GameSaveLoad* gsl = nullptr;
-  CatListWinManager* catGrid = nullptr;
 
  private:
   void OnStart() override { RespawnCat(); }
 
   void Place(CatCtrl& cat) const;
 
-  REFERENCES(pm, sr, tm, spCat, cdm, gsl, catGrid);
+  REFERENCES(pm, sr, tm, spCat, cdm, gsl);
 };
 
 }  // namespace tovalin

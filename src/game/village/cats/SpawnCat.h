@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
-#include <string_view>
 #include <vector>
 
 #include "base/Rect.h"
 #include "engine/Component.h"
 #include "engine/skeleton/Skin.h"
+#include "game/village/cats/CatData.h"
 
 namespace tovalin {
 
@@ -19,26 +18,20 @@ class CatMadeCtrl;
 class StringManager;
 
 // Brings a newly adopted cat into the village, in the coat that was on offer, with a banner and a
-// close-up.
+// close-up of its own object.
 class SpawnCat : public Component {
  public:
-  using PartNumbers = std::array<int, 10>;
-
-  // The one coat of a special cat.
-  static constexpr std::string_view kSpecialCoat = "All";
-
-  // The resource path of the template of a kind, from -3 to 13.
-  static std::string_view TemplateOf(int kind);
-
-  CatCtrl* Spawn(int num, bool withEffect = false);
+  CatCtrl* Spawn(int num);
   void EffectOff();
 
-  // A cat of a kind in the village, facing right, as yet without a coat or a place.
+  // A cat of a kind, facing right, as yet without a place. A special cat comes dressed.
   CatCtrl& Make(int kind) const;
+  // Gives a cat its coat and its entry in the list of the player's cats.
+  void Dress(CatCtrl& cat, SkinRef skin, int coatIndex, bool rare) const;
 
   // The coat on offer for each kind, ready to wear and as numbers. The coat roll fills both.
   std::vector<SkinRef> randomSkin;
-  std::vector<PartNumbers> skinNumData;
+  std::vector<SkinData::Parts> skinNumData;
 
   CatMadeCtrl* cmc = nullptr;
   Animator* uiAnim = nullptr;
@@ -53,8 +46,7 @@ class SpawnCat : public Component {
   Rect aroundBound;  // Where the cats of a small village are found at the start.
 
  private:
-  void Announce(int kind);
-  void Dress(CatCtrl& cat);
+  void DressInOffer(CatCtrl& cat) const;
 
   REFERENCES(cmc, uiAnim, sm, cdm, cam, catGrid, parent, effect);
 };

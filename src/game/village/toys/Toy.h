@@ -11,6 +11,7 @@ namespace tovalin {
 class Animator;
 class CatCtrl;
 class SortingOrder;
+enum class Loop;
 
 // A toy on a square, for one cat at a time. Its place in the world is the scene's; what a cat does
 // with it follows from `toyID`.
@@ -60,7 +61,8 @@ class Toy : public Component {
 
  private:
   void Pose(std::string_view name);
-  void ClimbIn();
+  void Use(std::string_view pose);
+  void GoOn(Vec2 target, std::string_view gait, Loop loop, std::function<void()> onArrival);
   void Free();
 
   REFERENCES(so, anim);
