@@ -63,7 +63,7 @@ void TotalManager::SetCusInOutAlert(int /*devNum*/, bool isIn, Vec2 catPos) {
 }
 
 void TotalManager::AddCat(int num) {
-  sound->ClickSound(Sound::Motion_Make);
+  sound->ClickSound(AudioClipType::Motion_Make);
   const bool isOrdinary = num >= 0;
   if (isOrdinary) cm->CheckReward(CollectRow::CatsInvited);
   CatCtrl* cat = sc->Spawn(num);
@@ -88,7 +88,7 @@ void TotalManager::LoadDev(int num) {
   CtrlParent& dev = *devCtrlList[num];
   dev.SetActive(true);
   dev.smoke->Play("Idle");
-  const int stars = devDataManager->GetSkillCurLevel(num, DevTrack::Star);
+  const int stars = devDataManager->GetSkillCurLevel(num, DevTrack::Stars);
   for (int star = 2; star <= stars; ++star) dev.levelDecoList[star - 2]->SetActive(true);
   ShowPlate(num);
   ClearPlot(num);
@@ -105,7 +105,7 @@ void TotalManager::AddDev(int num) {
 
 void TotalManager::Build(int num) {
   cm->CheckReward(CollectRow::FacilitiesBuilt);
-  sound->ClickSound(Sound::Motion_Make_Dev);
+  sound->ClickSound(AudioClipType::Motion_Make_Dev);
   max += kCatsPerFacility;
   catWin->MaxCheck();
   devCtrlList[num]->SetActive(true);
@@ -154,7 +154,7 @@ void TotalManager::PromptReview() {
 }
 
 void TotalManager::SkillUpDev(int num, int skillNum, bool twoStar) {
-  const bool isStar = skillNum == DevTrack::Star;
+  const bool isStar = skillNum == DevTrack::Stars;
   if ((!isStar && skillNum != DevTrack::Grade) || !IsFacility(num) || num > LastBuilt()) return;
   CtrlParent& dev = *devCtrlList[num];
   if (isStar) dev.smoke->Restart("Smoke");

@@ -7,7 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
-#include "game/foundation/text/StringManager.h"
+#include "game/foundation/text/Language.h"
 #include "game/progression/letters/LetterManager.h"
 #include "game/progression/tutorial/Tutorial.h"
 #include "game/village/camera/CameraZoomMove.h"
@@ -20,12 +20,12 @@ constexpr int kTitleZoom = 20;
 constexpr float kLingerSeconds = 2;
 
 GameStart::Logo LogoOf(int language) {
-  switch (static_cast<Language>(language)) {
-    case Language::Korean:
+  switch (language) {
+    case Language::language_Korea:
       return GameStart::kKorean;
-    case Language::Japanese:
+    case Language::language_Japan:
       return GameStart::kJapanese;
-    case Language::Russian:
+    case Language::language_Russia:
       return GameStart::kRussian;
     default:
       return GameStart::kLatin;

@@ -11,7 +11,7 @@ namespace tovalin {
 namespace {
 
 constexpr float kTutorialOutingSeconds = 10;
-constexpr std::chrono::minutes kAwayPerOuting{10};
+constexpr int kMinutesAwayPerOuting = 10;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void OutingManager::ReturnGetOuting() {
   const DateTime now = clock().UtcNow();
   const DateTime left = std::min(*data.gameEndTimeOm, now);
   data.gameEndTimeOm.reset();
-  data.outingFinishCat += static_cast<int>((now - left) / kAwayPerOuting);
+  data.outingFinishCat += static_cast<int>((now - left).TotalMinutes()) / kMinutesAwayPerOuting;
   RefreshBox();
 }
 

@@ -73,7 +73,7 @@ void Wiping::OnClick(const Pointer&) {
   cleanEffect->SetActive(false);
   anim->Play(Track::Body, "LayDown_Act", Loop::Yes);
   anim->Play(Track::Face, "Satisfied_Face", Loop::Yes);
-  soundClick->ClickSound(Sound::Click_Open_Window);
+  soundClick->ClickSound(AudioClipType::Click_Open_Window);
 }
 
 }  // namespace tovalin

@@ -23,7 +23,7 @@
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/facilities/RazerPartyCtrl.h"
-#include "platform/Device.h"
+#include "platform/Graphics.h"
 #include "platform/Platform.h"
 
 namespace tovalin {
@@ -111,13 +111,13 @@ void CameraZoomMove::FollowScreenWherever(Vec2 pos) {
 }
 
 bool CameraZoomMove::DragCheck(Vec2 start, Vec2 currPos) const {
-  const float dotsPerCentimetre = platform().device.DotsPerInch() / kCentimetresPerInch;
+  const float dotsPerCentimetre = platform().graphics.DotsPerInch() / kCentimetresPerInch;
   return Distance(start, currPos) > dragThresholdCM * dotsPerCentimetre;
 }
 
 bool CameraZoomMove::IsPointerOverUIObject() const { return IsOverUi(input().pointer()); }
 
-bool CameraZoomMove::IsOverUi(Vec2 pixel) const { return runtime().events().IsOverUi(pixel); }
+bool CameraZoomMove::IsOverUi(Vec2 pixel) const { return runtime().events().IsOverInterface(pixel); }
 
 void CameraZoomMove::OnFrame() {
   RazerPartyDistanceCheck();
@@ -199,10 +199,26 @@ void CameraZoomMove::Release() {
   if (input().touches().size() > 1) return;
   if (Step() != TutorialStep::FollowCat) follow = nullptr;
   if (wasDrag || !possible_) return;
-  for (const Collider* hit : Hits()) Tap(hit->object());
+  Tap();
 }
 
-void CameraZoomMove::Tap(Object& target) {
+void CameraZoomMove::Tap() {
+  const CtrlParent* dev = nullptr;
+  bool onlyFacilities = true;
+  for (const Collider* hit : Hits()) {
+    Object& target = hit->object();
+    if (target.tag == tag::kFacility) {
+      dev = target.GetAbove<CtrlParent>();
+    } else {
+      onlyFacilities = false;
+      TapThing(target);
+    }
+  }
+  // A tap that is meant for a seated cat or its bubble must not open the window as well.
+  if (dev && onlyFacilities && !capturing) TapFacility(*dev);
+}
+
+void CameraZoomMove::TapThing(Object& target) {
   if (target.tag == tag::kCat) {
     if (auto* cat = target.GetAbove<CatCtrl>()) TapCat(*cat);
   } else if (capturing) {
@@ -212,8 +228,6 @@ void CameraZoomMove::Tap(Object& target) {
   } else if (target.tag == tag::kWorldUi) {
     if (target.GetAbove<SpawnBoxClick>()) return om->Open();
     if (auto* letter = target.GetAbove<LetterClick>()) lm->Open(letter);
-  } else if (target.tag == tag::kFacility) {
-    if (const auto* dev = target.GetAbove<CtrlParent>()) TapFacility(*dev);
   }
 }
 

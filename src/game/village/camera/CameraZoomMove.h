@@ -87,7 +87,8 @@ class CameraZoomMove : public Component {
   bool Pinch();
   void Drag();
   void Release();
-  void Tap(Object& target);
+  void Tap();
+  void TapThing(Object& target);
   void TapCat(CatCtrl& cat);
   void TapBubble(MoneyPop& pop);
   void TapFacility(const CtrlParent& dev);
