@@ -91,8 +91,8 @@ class Landscaper {
     const Route brook = CurveThrough(kBrook);
     land_.Add<Line>(brook, kBrookWidth + 1, kBank, ground::kBank);
     land_.Add<Line>(brook, kBrookWidth + 0.3f, kDeepWater, ground::kWater);
-    land_.AddChild({}, {0, -0.12f}).Add<Line>(brook, kBrookWidth - 0.1f, palette::kWater,
-                                              ground::kWater);
+    land_.AddChild({}, {0, -0.12f})
+        .Add<Line>(brook, kBrookWidth - 0.1f, palette::kWater, ground::kWater);
     ClaimAlong(brook, kBrookWidth / 2 + 0.4f);
 
     AddOval(land_, kLakeCenter, kLakeRadius + Vec2{1.2f, 1}, palette::kPath, ground::kBank);
@@ -143,7 +143,10 @@ class Landscaper {
     Object& mill = Stand(land_, "windmill", kWindmill);
     Claim(mill, "windmill");
     Object& sails = AddProp(mill, VillageArt("sails"), {0, 5.3f}, DepthAt(kWindmill.y));
-    sails.Add<Animator>().State("Turn", 14).Loop().Rotate(sails, {{0, 0}, {14, -360, Ease::Linear}});
+    sails.Add<Animator>()
+        .State("Turn", 14)
+        .Loop()
+        .Rotate(sails, {{0, 0}, {14, -360, Ease::Linear}});
 
     for (const Vec2 place : {map::kOutingBox, map::kFreeLetter, map::kAdLetter, map::kPackageLetter,
                              map::kWashingCorner, map::kSquirrel}) {
@@ -235,8 +238,8 @@ class Landscaper {
 
   void Claim(const Object& prop, std::string_view art) {
     const Rect drawn = VillageArt(art).bounds();
-    claims_.push_back({prop.position + drawn.Center() / kPixelsPerUnit,
-                       drawn.Extent() / (2 * kPixelsPerUnit)});
+    claims_.push_back(
+        {prop.position + drawn.Center() / kPixelsPerUnit, drawn.Extent() / (2 * kPixelsPerUnit)});
   }
 
   void ClaimAlong(RouteView curve, float reach) {
@@ -248,7 +251,8 @@ class Landscaper {
       const Vec2 share = (point - oval.center) / (oval.radius + Vec2{room, room});
       return Dot(share, share) < 1;
     };
-    return std::ranges::none_of(claims_, holds) && !(ofPlants && std::ranges::any_of(plants_, holds));
+    return std::ranges::none_of(claims_, holds) &&
+           !(ofPlants && std::ranges::any_of(plants_, holds));
   }
 
   Scene& scene_;

@@ -32,15 +32,16 @@ const Site& FacilitySite(int index);
 
 struct Square {
   int number;
+  const char* name;
   Vec2 center;
   Vec2 radius;  // Of the paving.
   Rect wanderArea;
 };
 
 inline constexpr Square kSquares[] = {
-    {kHomeSquare, {0, -0.5f}, {13, 8}, {{-8.5f, -3.5f}, {8.5f, 4}}},
-    {kUpperSquare, {0, 39.5f}, {13, 7.6f}, {{-8.5f, 36.5f}, {8.5f, 43.5f}}},
-    {kLowerSquare, {0, -36}, {11, 6.6f}, {{-7.5f, -39.5f}, {7.5f, -32.5f}}},
+    {kHomeSquare, "home-square", {0, -0.5f}, {13, 8}, {{-8.5f, -3.5f}, {8.5f, 4}}},
+    {kUpperSquare, "upper-square", {0, 39.5f}, {13, 7.6f}, {{-8.5f, 36.5f}, {8.5f, 43.5f}}},
+    {kLowerSquare, "lower-square", {0, -36}, {11, 6.6f}, {{-7.5f, -39.5f}, {7.5f, -32.5f}}},
 };
 
 // The road up from this square to the next; empty for the upper square.
@@ -55,6 +56,9 @@ inline constexpr Vec2 kOutingBox{4.9f, 7.4f};
 inline constexpr Vec2 kOutingBoxEntrance{3.4f, 4.4f};
 inline constexpr Vec2 kArrivalBasket{-3.9f, 6.2f};
 inline constexpr Vec2 kArrivalLanding{-1.2f, 3.2f};
+
+inline constexpr Vec2 kWashingCorner{14.4f, -11.2f};
+inline constexpr Vec2 kSquirrel{24, -20.8f};
 
 // The title is shown over the first point; the first tap flies the camera to the second.
 inline constexpr Vec2 kTitleView{0, 24};

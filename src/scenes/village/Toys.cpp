@@ -63,7 +63,8 @@ Toy* Hollow(Object& square, const ToyPlan& plan) {
   Object& back = AddProp(toy.object(), Art("toys/" + std::string(plan.name) + "-back"), {},
                          DepthAt(plan.position.y + kUnderCats));
   Object& front = AddPart(toy, plan.name);
-  for (const auto& [state, fit] : {std::pair{"Use", Vec2{1.08f, 0.9f}}, {"UseForBaby", {1, 0.62f}}}) {
+  for (const auto& [state, fit] :
+       {std::pair{"Use", Vec2{1.08f, 0.9f}}, {"UseForBaby", {1, 0.62f}}}) {
     const Keyframes<Vec2> settle{{0, {1, 1}}, {0.5f, fit, Ease::OutBack}};
     toy.anim->State(state, 0.5f).Stretch(front, settle).Stretch(back, settle);
   }
@@ -119,7 +120,8 @@ Toy* JackInTheBox(Object& square, const ToyPlan& plan) {
   jack.SetActive(false);
   toy.anim->State("Use", 1)
       .Show(jack, 0.2f)
-      .Stretch(jack, {{0.2f, {1, 0}}, {0.8f, {1, 1}, Ease::OutElastic}, {0.88f, {1, 1}}, {1, {1, 0}}})
+      .Stretch(jack,
+               {{0.2f, {1, 0}}, {0.8f, {1, 1}, Ease::OutElastic}, {0.88f, {1, 1}}, {1, {1, 0}}})
       .Rotate(lid, {{0.15f, 0}, {0.3f, 115, Ease::OutBack}, {0.9f, 115}, {1, 0}})
       .Pose([](float) {}, [&jack] { jack.SetActive(false); });
   return &toy;
@@ -130,8 +132,9 @@ Toy* Tent(Object& square, const ToyPlan& plan) {
   toy.toyPlayPos = plan.position + Vec2{0, 0.1f};
   AddPart(toy, plan.name);
   Object& pennant = AddPart(toy, "pennant", {0.4f, 4.56f});
-  toy.anim->State("Use", 0.8f).Loop().Stretch(pennant,
-                                              {{0, {1, 1}}, {0.4f, {0.65f, 1.1f}}, {0.8f, {1, 1}}});
+  toy.anim->State("Use", 0.8f)
+      .Loop()
+      .Stretch(pennant, {{0, {1, 1}}, {0.4f, {0.65f, 1.1f}}, {0.8f, {1, 1}}});
   return &toy;
 }
 
@@ -151,7 +154,8 @@ std::vector<Toy*> BuildToys(Object& square, int squareNum) {
   return {
       Hollow(square, {Toy::kBasket, "basket", {-10.2f, 40}, {0, 0.45f}}),
       Still(square, {Toy::kMilkFountain, "milk-fountain", {-4, 33.8f}, {-1.9f, -0.1f}}),
-      RunningWheel(square, {Toy::kRunningWheel, "running-wheel", {-4.6f, 45}, {-1.6f, -1.5f}, 1.2f}),
+      RunningWheel(square,
+                   {Toy::kRunningWheel, "running-wheel", {-4.6f, 45}, {-1.6f, -1.5f}, 1.2f}),
       JackInTheBox(square, {Toy::kJackInTheBox, "jack-in-the-box", {4, 33.8f}, {2.6f, -0.1f}}),
       Hollow(square, {Toy::kTeacup, "teacup", {10.2f, 40}, {0, 0.5f}}),
       Tent(square, {Toy::kTent, "tent", {4.8f, 45}, {1.2f, -1.4f}, kUnderCats}),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Random.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Scene.h"
@@ -97,7 +98,8 @@ void BuildMoneyBubble(Object& root) {
   };
   auto& pop = root.Add<MoneyPop>();
   pop.bubble = &bubble;
-  pop.popEffect = &root.AddChild({}, kBubbleTip + kBubbleCenter).Add<Particles>(coins, kBubbleOrder);
+  pop.popEffect =
+      &root.AddChild({}, kBubbleTip + kBubbleCenter).Add<Particles>(coins, kBubbleOrder);
 }
 
 void BuildFloatingAmount(Object& root) {

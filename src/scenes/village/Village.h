@@ -4,7 +4,6 @@
 
 namespace tovalin {
 
-class BuildingSite;
 class Object;
 class Scene;
 class Scenes;

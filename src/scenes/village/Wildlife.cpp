@@ -31,8 +31,10 @@ void BuildFlock(Object& parent) {
     Object& bird = AddProp(flock.object(), VillageArt("bird"), {}, kSkyOrder);
     Object& wing = AddProp(bird, VillageArt("wing"), {0.05f, 0}, kSkyOrder);
     const float beat = 0.5f + 0.04f * i;
-    bird.Add<Animator>().State("Fly", beat).Loop().Stretch(
-        wing, {{0, {1, 1}}, {beat / 2, {1, -0.8f}}, {beat, {1, 1}}});
+    bird.Add<Animator>()
+        .State("Fly", beat)
+        .Loop()
+        .Stretch(wing, {{0, {1, 1}}, {beat / 2, {1, -0.8f}}, {beat, {1, 1}}});
     flock.birdList.push_back(&bird);
   }
 }
@@ -65,25 +67,35 @@ void BuildButterflies(Object& parent) {
     AddGliders(swarm, {12, 7}, 3, [color = color](Object& butterfly) {
       Object& wings = AddProp(butterfly, VillageArt("butterfly"), {}, kSkyOrder);
       wings.Get<Sprite>()->color = color;
-      butterfly.Add<Animator>().State("Flutter", 0.3f).Loop().Stretch(
-          wings, {{0, {1, 1}}, {0.15f, {0.3f, 1}}, {0.3f, {1, 1}}});
+      butterfly.Add<Animator>()
+          .State("Flutter", 0.3f)
+          .Loop()
+          .Stretch(wings, {{0, {1, 1}}, {0.15f, {0.3f, 1}}, {0.3f, {1, 1}}});
     });
   }
 }
 
 void BuildWaterLife(Object& parent) {
-  for (const Vec2 place : {Vec2{-26, 27.9f}, {-16, 28.1f}, {-7, 27.6f}, {7, 27.4f}, {16, 27.5f},
-                           {26, 28}, {-12, -52}, {11, -53.4f}}) {
+  for (const Vec2 place : {Vec2{-26, 27.9f},
+                           {-16, 28.1f},
+                           {-7, 27.6f},
+                           {7, 27.4f},
+                           {16, 27.5f},
+                           {26, 28},
+                           {-12, -52},
+                           {11, -53.4f}}) {
     Object& ripples = AddProp(parent, VillageArt("ripples"), place - Vec2{4, 0}, ground::kRipples);
     ripples.Add<ScrollImage>().render = ripples.Get<Sprite>();
   }
 
-  const std::pair<const char*, Rect> swimmers[] = {
-      {"duck", {{4.5f, 26.6f}, {11, 27.8f}}},     {"duckling", {{5, 26.4f}, {12, 28}}},
-      {"duckling", {{5, 26.4f}, {12, 28}}},       {"paper-boat", {{-13, 27.2f}, {-5, 28.2f}}},
-      {"duck", {{-14, -53}, {-5, -50.5f}}}};
+  const std::pair<const char*, Rect> swimmers[] = {{"duck", {{4.5f, 26.6f}, {11, 27.8f}}},
+                                                   {"duckling", {{5, 26.4f}, {12, 28}}},
+                                                   {"duckling", {{5, 26.4f}, {12, 28}}},
+                                                   {"paper-boat", {{-13, 27.2f}, {-5, 28.2f}}},
+                                                   {"duck", {{-14, -53}, {-5, -50.5f}}}};
   for (const auto& [art, water] : swimmers) {
-    auto& swimmer = AddProp(parent, VillageArt(art), water.Center(), ground::kAfloat).Add<DoctorFish>();
+    auto& swimmer =
+        AddProp(parent, VillageArt(art), water.Center(), ground::kAfloat).Add<DoctorFish>();
     swimmer.fishID = 1;
     swimmer.moveLimitBounds = water;
   }
@@ -101,12 +113,18 @@ void BuildSquirrel(Object& parent) {
   auto& animator = home.Add<Animator>();
   const Vec2 hop{0, 0.5f};
   animator.State("GetNut", kEnd)
-      .Move(squirrel, {{0.3f, {}}, {0.6f, kToNut * 0.25f + hop}, {0.9f, kToNut * 0.5f},
-                       {1.2f, kToNut * 0.75f + hop}, {1.5f, kToNut}, {2.6f, kToNut},
-                       {3.2f, kToNut * 0.5f + hop}, {3.8f, {}}})
+      .Move(squirrel, {{0.3f, {}},
+                       {0.6f, kToNut * 0.25f + hop},
+                       {0.9f, kToNut * 0.5f},
+                       {1.2f, kToNut * 0.75f + hop},
+                       {1.5f, kToNut},
+                       {2.6f, kToNut},
+                       {3.2f, kToNut * 0.5f + hop},
+                       {3.8f, {}}})
       .Rotate(squirrel, {{1.5f, 0}, {1.8f, 25}, {2.2f, 25}, {2.5f, 0}})
-      .Move(nut, {{2.2f, kToNut - Vec2{0, 0.3f}}, {2.6f, kToNut}, {3.2f, kToNut * 0.5f + hop},
-                  {3.8f, {}}})
+      .Move(
+          nut,
+          {{2.2f, kToNut - Vec2{0, 0.3f}}, {2.6f, kToNut}, {3.2f, kToNut * 0.5f + hop}, {3.8f, {}}})
       .Fade(nut, {{0, 0}, {0.3f, 1}});
   animator.State("Idle", 0.5f).Loop().Move(nut, {{0, {}}, {0.25f, {0, 0.08f}}, {0.5f, {}}});
   home.Add<Spurral>().anim = &animator;
@@ -134,17 +152,28 @@ void BuildWashingCorner(Object& parent) {
   wiping.towel = &AddProp(corner, VillageArt("towel"), {2.6f, 0.1f}, Kit::kWorldInterfaceOrder);
 
   Object& fur = corner.AddChild({}, {0, 1.4f});
-  wiping.hairEffect = &fur.Add<Particles>(
-      ParticleStyle{.pictures = {VillageArt("hair-ball")}, .rate = 2, .lifetime = {1, 1.5f},
-                    .size = {0.3f, 0.45f}, .speed = {1, 1.6f}, .spread = 160, .area = {2, 1},
-                    .spin = {-90, 90}, .fadeIn = 0.2f, .playOnEnable = true},
-      kSkyOrder);
+  wiping.hairEffect = &fur.Add<Particles>(ParticleStyle{.pictures = {VillageArt("hair-ball")},
+                                                        .rate = 2,
+                                                        .lifetime = {1, 1.5f},
+                                                        .size = {0.3f, 0.45f},
+                                                        .speed = {1, 1.6f},
+                                                        .spread = 160,
+                                                        .area = {2, 1},
+                                                        .spin = {-90, 90},
+                                                        .fadeIn = 0.2f,
+                                                        .playOnEnable = true},
+                                          kSkyOrder);
   wiping.cleanEffect = &fur.AddChild();
-  wiping.cleanEffect->Add<Particles>(
-      ParticleStyle{.pictures = {Art("ui/spark")}, .colors = {palette::kWhite, palette::kHoney},
-                    .burst = 4, .rate = 6, .lifetime = {0.6f, 1}, .size = {0.5f, 0.9f},
-                    .area = {3.6f, 3}, .fadeIn = 0.4f, .playOnEnable = true},
-      kSkyOrder);
+  wiping.cleanEffect->Add<Particles>(ParticleStyle{.pictures = {Art("ui/spark")},
+                                                   .colors = {palette::kWhite, palette::kHoney},
+                                                   .burst = 4,
+                                                   .rate = 6,
+                                                   .lifetime = {0.6f, 1},
+                                                   .size = {0.5f, 0.9f},
+                                                   .area = {3.6f, 3},
+                                                   .fadeIn = 0.4f,
+                                                   .playOnEnable = true},
+                                     kSkyOrder);
 }
 
 }  // namespace tovalin

@@ -28,7 +28,8 @@ void MoneyPopManager::MakeMoneyPop(Vec2 catPos) {
 MoneyPop& MoneyPopManager::FreePop() {
   const auto free = std::ranges::find(popList, false, &MoneyPop::isOn);
   if (free != popList.end()) return **free;
-  MoneyPop& pop = *Instantiate(runtime().scenes().FindTemplate(kTemplate), object()).Get<MoneyPop>();
+  MoneyPop& pop =
+      *Instantiate(runtime().scenes().FindTemplate(kTemplate), object()).Get<MoneyPop>();
   pop.id = static_cast<int>(popList.size());
   popList.push_back(&pop);
   return pop;

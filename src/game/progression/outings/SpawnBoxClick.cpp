@@ -4,6 +4,8 @@
 
 namespace tovalin {
 
-void SpawnBoxClick::ExistGetOutingMoney(bool getMoney) { anim->Play(getMoney ? "GetMoney" : "Wait"); }
+void SpawnBoxClick::ExistGetOutingMoney(bool getMoney) {
+  anim->Play(getMoney ? "GetMoney" : "Wait");
+}
 
 }  // namespace tovalin

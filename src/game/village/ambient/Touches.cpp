@@ -40,6 +40,7 @@ void ScrollImage::OnFrame() {
 void SortingOrderGroup::OnStart() {
   order = DepthAt(WorldPosition().y);
   if (auto* own = object().Get<Drawable>()) own->order = order;
+  if (auto* own = object().Get<SortingGroup>()) own->order = order;
   for (int i = 0; i < std::ssize(mrList); ++i) mrList[i]->order = order + i / 2 * 2 + 1;
   for (int i = 0; i < std::ssize(srList); ++i) srList[i]->order = order - 1 - i;
 }

@@ -34,7 +34,9 @@ void CameraLimit::RefreshBounds() {
   limits_ = {picture_.min + half, picture_.max - half};
 }
 
-void CameraLimit::Center() { object().position += picture_.Center() - scene().camera().WorldPosition(); }
+void CameraLimit::Center() {
+  object().position += picture_.Center() - scene().camera().WorldPosition();
+}
 
 void CameraLimit::OnLateFrame() {
   Vec2& position = object().position;

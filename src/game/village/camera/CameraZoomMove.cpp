@@ -117,7 +117,9 @@ bool CameraZoomMove::DragCheck(Vec2 start, Vec2 currPos) const {
 
 bool CameraZoomMove::IsPointerOverUIObject() const { return IsOverUi(input().pointer()); }
 
-bool CameraZoomMove::IsOverUi(Vec2 pixel) const { return runtime().events().IsOverInterface(pixel); }
+bool CameraZoomMove::IsOverUi(Vec2 pixel) const {
+  return runtime().events().IsOverInterface(pixel);
+}
 
 void CameraZoomMove::OnFrame() {
   RazerPartyDistanceCheck();

@@ -74,7 +74,7 @@ void CatCtrl::MoveToPos(Vec2 target) {
 void CatCtrl::PlaceAt(Vec2 point) { object().position = movement = point; }
 
 bool CatCtrl::IsAtTarget() const {
-  return IsOnTheSamePosition(object().position, movement);
+  return SimpleExtended::IsOnTheSamePosition(object().position, movement);
 }
 
 void CatCtrl::SetSquareRoute(RouteView road, int targetSquare) {

@@ -6,7 +6,8 @@
 namespace tovalin {
 
 RouteView SquareRoute::GetRoute(int squareNum, int squareNumChange) const {
-  if (squareNum == squareNumChange || std::min(squareNum, squareNumChange) < kLowerSquare) return {};
+  if (squareNum == squareNumChange || std::min(squareNum, squareNumChange) < kLowerSquare)
+    return {};
   return Square(squareNum).GetRoute(squareNum < squareNumChange);
 }
 

@@ -51,7 +51,7 @@ void Toy::Play() {
       break;
     case kBasket:
     case kTeacup:
-      so->SetOrder(cat->GetSortingOrderNum() + 1);
+      front->order = cat->GetSortingOrderNum() + 1;
       cat->FlipBody(true);
       anim->Play(cat->catCode == CatKind::Kitten ? "UseForBaby" : "Use");
       Pose("LayDownLeg_Act");

@@ -10,6 +10,7 @@ namespace tovalin {
 
 class Animator;
 class CatCtrl;
+class SortingGroup;
 class SortingOrder;
 enum class Loop;
 
@@ -48,8 +49,9 @@ class Toy : public Component {
   Vec2 toyPos;
   Vec2 toyPlayPos;                     // Where the cat goes on to, in the wheel and in the tent.
   std::optional<Rect> toyPosCollider;  // Strolling cats keep out of it.
-  SortingOrder* so = nullptr;
-  Animator* anim = nullptr;  // "Idle" and "Use".
+  SortingGroup* front = nullptr;       // What hides a cat that climbs in.
+  SortingOrder* so = nullptr;          // Sorts `front` while no cat is in.
+  Animator* anim = nullptr;            // "Idle" and "Use".
 
   CatCtrl* cat = nullptr;
   bool isNotUsed = true;
@@ -65,7 +67,7 @@ class Toy : public Component {
   void GoOn(Vec2 target, std::string_view gait, Loop loop, std::function<void()> onArrival);
   void Free();
 
-  REFERENCES(so, anim);
+  REFERENCES(front, so, anim);
 };
 
 }  // namespace tovalin
