@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "desktop/Installation.h"
+#include "desktop/storage/Disk.h"
+#include "desktop/storage/FilePreferences.h"
+#include "desktop/storage/FileProtectedStorage.h"
+#include "desktop/storage/FileSaveStore.h"
+#include "support/TempFolder.h"
+
+namespace tovalin {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
+
+// Fails one call to the system, or that one and all that follow, as a full disk would.
+class FaultyDisk : public Disk {
+ public:
+  FaultyDisk(int soundCalls, bool staysBroken) : left_(soundCalls), staysBroken_(staysBroken) {}
+  bool HasFailed() const { return left_ < 0; }
+
+ private:
+  bool Allows(Step) override { return --left_ >= 0 || (left_ < -1 && !staysBroken_); }
+
+  int left_;
+  bool staysBroken_;
+};
+
+const FileSettings kFamily{"password"};
+
+class StoresTest : public testing::Test {
+ protected:
+  FileSaveStore Saves(Disk& on) { return {on, folder.path(), installation}; }
+  FilePreferences Prefs(Disk& on) { return {on, folder.File("prefs")}; }
+  FileProtectedStorage Secrets(Disk& on) { return {on, folder.File("secrets")}; }
+
+  // Writes "old" soundly and then "new" on a disk that fails, at each of its calls in turn.
+  void FailEachCall(const std::function<bool(Disk&, const std::string&)>& write,
+                    const std::function<std::optional<std::string>()>& read) {
+    for (const bool staysBroken : {false, true}) {
+      for (int soundCalls = 0;; ++soundCalls) {
+        SCOPED_TRACE(soundCalls);
+        ASSERT_TRUE(write(disk, "old"));
+        FaultyDisk faulty(soundCalls, staysBroken);
+        testing::internal::CaptureStderr();
+        const bool stored = write(faulty, "new");
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read(), stored ? "new" : "old");
+        EXPECT_EQ(log.find("cannot write") != log.npos, faulty.HasFailed());
+        if (!faulty.HasFailed()) break;
+      }
+    }
+  }
+
+  TempFolder folder;
+  Installation installation;
+  Disk disk;
+};
+
+TEST_F(StoresTest, ASaveThatFailsAnywhereLeavesEveryCopyWhole) {
+  FailEachCall(
+      [this](Disk& on, const std::string& value) {
+        const bool saved = Saves(on).Save("a", value, "/jc/file", kFamily);
+        Saves(on).CreateBackup("a", "/jc/file", kFamily);
+        return saved;
+      },
+      [this] {
+        EXPECT_THAT(Saves(disk).Load("a", "/jc/file.bak", kFamily), AnyOf("old", "new"));
+        return Saves(disk).Load("a", "/jc/file", kFamily);
+      });
+}
+
+TEST_F(StoresTest, AFlushThatFailsAnywhereLeavesThePreferencesWhole) {
+  FailEachCall(
+      [this](Disk& on, const std::string& value) {
+        FilePreferences preferences = Prefs(on);
+        preferences.SetText("key", value);
+        return preferences.Flush();
+      },
+      [this] { return Prefs(disk).GetText("key"); });
+}
+
+TEST_F(StoresTest, AWriteThatFailsAnywhereLeavesTheCredentialsWhole) {
+  FailEachCall([this](Disk& on, const std::string& value) { return Secrets(on).Set("key", value); },
+               [this] { return Secrets(disk).Get("key"); });
+}
+
+TEST_F(StoresTest, AFileThatIsChangedCutOrForeignCountsAsMissing) {
+  FileSaveStore saves = Saves(disk);
+  saves.Save("a", "[150,35]", "/file", kFamily);
+  EXPECT_EQ(saves.Load("b", "/file", kFamily), std::nullopt);
+  EXPECT_EQ(saves.Load("a", "/file", {"another password"}), std::nullopt);
+
+  const std::string sound = folder.Read("file");
+  EXPECT_THAT(sound, Not(HasSubstr("150,35")));
+  for (std::size_t at = 0; at < sound.size(); ++at) {
+    std::string flipped = sound;
+    flipped[at] ^= 1;
+    for (const std::string& damaged : {flipped, sound.substr(0, at)}) {
+      folder.Write("file", damaged);
+      EXPECT_EQ(saves.Load("a", "/file", kFamily), std::nullopt) << at;
+    }
+  }
+}
+
+TEST_F(StoresTest, ADamagedCopyNeverReplacesASoundOne) {
+  FileSaveStore saves = Saves(disk);
+  saves.Save("a", "value", "/file", kFamily);
+  saves.CreateBackup("a", "/file", kFamily);
+  folder.Write("file", "rubbish");
+  EXPECT_FALSE(saves.CreateBackup("a", "/file", kFamily));
+  EXPECT_EQ(saves.RestoreBackup("a", "/file", kFamily), "value");
+  EXPECT_EQ(folder.Read("file.bak"), "");
+
+  folder.Write("file.bak", "rubbish");
+  EXPECT_EQ(saves.RestoreBackup("a", "/file", kFamily), std::nullopt);
+  EXPECT_EQ(saves.Load("a", "/file", kFamily), "value");
+}
+
+TEST_F(StoresTest, DamagedPreferencesComeBackFromTheirBackup) {
+  FilePreferences written = Prefs(disk);
+  written.SetInt("cats", 48);
+  written.SetBool("music", false);
+  written.SetText("name", "고양이\n");
+  written.SetText("gone", "soon");
+  written.Delete("gone");
+  written.Flush();
+  written.SetInt("cats", 0);
+
+  const std::string sound = folder.Read("prefs");
+  std::string altered = sound;
+  altered.replace(altered.find(": 48"), 4, ": 49");
+  for (const std::string& text : {sound, altered, sound.substr(0, sound.size() / 2), {}, {"[]"}}) {
+    folder.Write("prefs", text);
+    const FilePreferences read = Prefs(disk);
+    EXPECT_EQ(read.GetInt("cats"), 48) << text;
+    EXPECT_EQ(read.GetBool("music"), false);
+    EXPECT_EQ(read.GetText("name"), "고양이\n");
+    EXPECT_EQ(read.GetInt("name"), std::nullopt);
+    EXPECT_FALSE(read.Has("gone"));
+  }
+}
+
+TEST_F(StoresTest, CredentialsAreEncryptedAndOnlyTheirOwnerCanReadThem) {
+  using std::filesystem::perms;
+  Secrets(disk).Set("password", "whiskers");
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_THAT(Disk::Read(file.path()).value(), Not(HasSubstr("whiskers")));
+    EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write);
+  }
+  Secrets(disk).Delete("password");
+  EXPECT_EQ(Secrets(disk).Get("password"), std::nullopt);
+}
+
+}  // namespace
+
+}  // namespace tovalin
