@@ -1,6 +1,8 @@
 #include "scenes/MainScene.h"
 
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "game/foundation/base/InterfaceTools.h"
 #include "scenes/Sound.h"
 #include "scenes/windows/Windows.h"
 
@@ -8,6 +10,7 @@ namespace tovalin {
 
 void BuildMainScene(Scene& scene) {
   scene.resumesOnStart = true;
+  scene.Manager<DragThresholdCtrl>().eventSystem = &Runtime::Current().events();
   BuildSound(scene);
 
   // On the canvas, what is built later lies on top.

@@ -92,7 +92,7 @@ TEST(BackgroundSoundTest, AudibleMusicFadesOutAndThenInAgain) {
 TEST(SynthesisedSoundTest, NothingIsSilentClipsOrClicks) {
   constexpr std::size_t kHeaderBytes = 44;
   const std::string folder = Installation().GeneratedFolder() + "/sounds";
-  for (const std::filesystem::path file : std::filesystem::directory_iterator(folder)) {
+  for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
     SCOPED_TRACE(file.filename());
     const std::string wav = Disk::Read(file).value();
     std::vector<std::array<std::int16_t, 2>> frames((wav.size() - kHeaderBytes) / 4);
