@@ -98,8 +98,11 @@ Vec2 AwaitTarget(HeadlessGame& game, std::string_view name) {
 }
 
 void AwaitText(HeadlessGame& game, std::string_view part) {
-  const auto says = [part](const Survey::Text& label) { return label.text.find(part) != part.npos; };
-  if (!Watch(game, [&](const Survey& survey) { return std::ranges::any_of(survey.labels, says); })) {
+  const auto says = [part](const Survey::Text& label) {
+    return label.text.find(part) != part.npos;
+  };
+  if (!Watch(game,
+             [&](const Survey& survey) { return std::ranges::any_of(survey.labels, says); })) {
     throw CommandFailure(Format("no label came to say \"{0}\"", part));
   }
 }

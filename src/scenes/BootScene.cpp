@@ -30,7 +30,7 @@ void AddPawTrail(Object& world) {
 void AddLawn(Object& world) {
   Object& lawn = world.AddChild("lawn", {0, -0.3f});
   lawn.Add<Sprite>(Art("boot/lawn"));
-  AddCat(lawn.AddChild("sleeper", {1.35f, 0.35f}), {.kind = 0}, "Sleep_Act");
+  AddCat(lawn.AddChild("sleeper", {1.2f, 0.35f}), {.kind = 0}, "Sleep_Act");
   Object& watcher = lawn.AddChild("watcher", {-2.3f, -0.45f});
   watcher.scale = {-0.9f, 0.9f};
   AddCat(watcher, {.kind = 2, .coat = 1}, "Sit_Act");

@@ -19,9 +19,10 @@ using testing::StartsWith;
 class ProgramsSlowTest : public testing::Test {
  protected:
   int Run(std::string_view command) {
-    const int status = std::system(
-        Format("cd '{0}' && PATH='{1}':$PATH && ({2}) </dev/null >out 2>err", folder.path(),
-               ProgramFolder(), command).c_str());
+    const int status =
+        std::system(Format("cd '{0}' && PATH='{1}':$PATH && ({2}) </dev/null >out 2>err",
+                           folder.path(), ProgramFolder(), command)
+                        .c_str());
     out = folder.Read("out");
     err = folder.Read("err");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -90,7 +91,8 @@ TEST_F(ProgramsSlowTest, TheEndOfInputSavesAndAKillDoesNot) {
 }
 
 TEST_F(ProgramsSlowTest, AFullDiskIsReportedAndTheGameGoesOn) {
-  const std::string play = "echo wait 1 | tovalin-playtest --data-dir data --scene Scene/Velmaro_NEW";
+  const std::string play =
+      "echo wait 1 | tovalin-playtest --data-dir data --scene Scene/Velmaro_NEW";
   ASSERT_EQ(Run(play), 0);
   const std::string saved = folder.Read("data/preferences.json");
   Run("(ulimit -f 0; " + play + "; echo status $?) 2>&1 | cat");

@@ -53,7 +53,8 @@ TEST(SdlFontsTest, GlyphsStandOnTheBaselineAndOutlinesSurroundThem) {
 
 TEST(SdlGraphicsTest, AWideWindowShowsAPortraitScreenBetweenMargins) {
   const Color green = Color::Hex(0x00ff00);
-  TestGame game([green](Scene& scene) { scene.camera().background = green; }, {}, {.size = {400, 160}});
+  TestGame game([green](Scene& scene) { scene.camera().background = green; }, {},
+                {.size = {400, 160}});
   SdlGraphics& graphics = game.graphics();
   game.runtime().DrawNow();
   EXPECT_THAT(graphics.ReadScreen().pixels,

@@ -14,6 +14,26 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
   return count;
 }
 
+// The colour of a nearly clear pixel is mostly rounding error, or black, and smoothing would mix it
+// into the drawing's edge. Each takes the colour of its most solid neighbour instead.
+void BleedColors(Bitmap& bitmap) {
+  constexpr int kFaint = 24;
+  const auto [width, height] = bitmap.size;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Pixel& pixel = bitmap.At(x, y);
+      if (pixel.a >= kFaint) continue;
+      Pixel solid = pixel;
+      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
+        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
+          if (bitmap.At(column, row).a > solid.a) solid = bitmap.At(column, row);
+        }
+      }
+      pixel = {solid.r, solid.g, solid.b, pixel.a};
+    }
+  }
+}
+
 }  // namespace
 
 Bitmap BitmapOf(const SDL_Surface& surface) {
@@ -28,7 +48,9 @@ Bitmap DecodeSvg(std::string_view svg, Size size) {
   const Surface surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height)
                                : nullptr);
   if (!surface) ThrowSdlError("read a drawing");
-  return BitmapOf(*surface);
+  Bitmap bitmap = BitmapOf(*surface);
+  BleedColors(bitmap);
+  return bitmap;
 }
 
 std::optional<std::string> EncodeOpaquePng(const Bitmap& bitmap) {

@@ -8,8 +8,8 @@
 
 namespace tovalin {
 
-// Reads a table loosely, into records by column name. Unlike `ParseCsv` it guesses the cells' types,
-// drops backslashes, and knows neither doubled quotes nor cells of several lines.
+// Reads a table loosely, into records by column name. Unlike `ParseCsv` it guesses the cells'
+// types, drops backslashes, and knows neither doubled quotes nor cells of several lines.
 struct CSVReader {
   using Value = std::variant<int, float, std::string>;
   using Record = std::map<std::string, Value>;

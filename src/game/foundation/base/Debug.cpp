@@ -18,7 +18,9 @@ class Stopwatch {
  public:
   void Start() { startedAt_ = startedAt_.value_or(Now()); }
   void Stop() { counted_ += Now() - std::exchange(startedAt_, std::nullopt).value_or(Now()); }
-  long Milliseconds() const { return std::lround((counted_ + Now() - startedAt_.value_or(Now())) * 1000); }
+  long Milliseconds() const {
+    return std::lround((counted_ + Now() - startedAt_.value_or(Now())) * 1000);
+  }
 
  private:
   static double Now() { return Component::platform().clock.RealSeconds(); }
@@ -27,7 +29,9 @@ class Stopwatch {
   double counted_ = 0;
 };
 
-std::optional<Stopwatch>& SharedWatch() { return Runtime::Current().Shared<std::optional<Stopwatch>>(); }
+std::optional<Stopwatch>& SharedWatch() {
+  return Runtime::Current().Shared<std::optional<Stopwatch>>();
+}
 
 Stopwatch& Watch() { return SharedWatch() ? *SharedWatch() : SharedWatch().emplace(); }
 
@@ -43,7 +47,8 @@ bool Debug::isDebugBuild() {
 
 void Debug::DrawLine(Vec2 start, Vec2 end, Color color, float duration, bool depthTest) {
   Object& mark = Component::scene().world().AddChild();
-  mark.Add<Line>(std::vector{start, end}, kLineWidth, color, depthTest ? kOnTheGround : kOverEverything);
+  mark.Add<Line>(std::vector{start, end}, kLineWidth, color,
+                 depthTest ? kOnTheGround : kOverEverything);
   mark.Destroy(duration);
 }
 

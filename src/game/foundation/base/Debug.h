@@ -14,7 +14,8 @@ namespace tovalin {
 class Component;
 class Object;
 
-// A developer's log lines, marks in the world and stopwatch. A line with a context ends in its path.
+// A developer's log lines, marks in the world and stopwatch. A line with a context ends in its
+// path.
 class Debug {
  public:
   static bool isDebugBuild();
@@ -39,13 +40,16 @@ class Debug {
   static void LogFormat(const Object* context, std::string_view format, const auto&... args) {
     Log(Format(format, args...), context);
   }
-  static void LogWarningFormat(const Object* context, std::string_view format, const auto&... args) {
+  static void LogWarningFormat(const Object* context, std::string_view format,
+                               const auto&... args) {
     LogWarning(Format(format, args...), context);
   }
   static void LogErrorFormat(const Object* context, std::string_view format, const auto&... args) {
     LogError(Format(format, args...), context);
   }
-  static void LogFormat(std::string_view format, const auto&... args) { Log(Format(format, args...)); }
+  static void LogFormat(std::string_view format, const auto&... args) {
+    Log(Format(format, args...));
+  }
   static void LogWarningFormat(std::string_view format, const auto&... args) {
     LogWarning(Format(format, args...));
   }

@@ -28,8 +28,9 @@ void SetPosition(Object& object, Vec2 pos) { object.SetWorldPosition(pos); }
 
 std::array<std::array<float, 3>, 4> GetRectOutLineVector3Points(const Rect& r) {
   std::array<std::array<float, 3>, 4> points;
-  std::ranges::transform(GetRectOutLinePoints(r), points.begin(),
-                         [](Vec2 point) { return std::array{point.x, point.y, 0.0f}; });
+  std::ranges::transform(GetRectOutLinePoints(r), points.begin(), [](Vec2 point) {
+    return std::array{point.x, point.y, 0.0f};
+  });
   return points;
 }
 
@@ -42,7 +43,8 @@ Mesh GetMesh(const Sprite& sprite) {
           .bounds = bounds};
 }
 
-float SetTextAndGetAutoFontSize(Label& label, std::string_view text, float preferSize, float bounds) {
+float SetTextAndGetAutoFontSize(Label& label, std::string_view text, float preferSize,
+                                float bounds) {
   label.SetText(text);
   label.minFontSize = preferSize - bounds;
   label.fontSize = preferSize + bounds;

@@ -83,8 +83,8 @@ TEST(DragThresholdCtrlTest, HalfACentimetreBeginsADrag) {
 TEST(CSVReaderTest, GuessesTypesAndSkipsLinesWithoutAFirstCell) {
   using Record = CSVReader::Record;
   EXPECT_THAT(CSVReader::Parse("a,b\r\n1,\"x,y\"\n\r,skipped\r2.5,b\\ack,surplus\nshort"),
-              testing::ElementsAre(Record{{"a", 1}, {"b", "x,y"}}, Record{{"a", 2.5f}, {"b", "back"}},
-                                   Record{{"a", "short"}}));
+              testing::ElementsAre(Record{{"a", 1}, {"b", "x,y"}},
+                                   Record{{"a", 2.5f}, {"b", "back"}}, Record{{"a", "short"}}));
   EXPECT_TRUE(CSVReader::Parse("a,b").empty());
 }
 

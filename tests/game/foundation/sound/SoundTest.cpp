@@ -98,7 +98,8 @@ TEST(SynthesisedSoundTest, NothingIsSilentClipsOrClicks) {
     std::vector<std::array<std::int16_t, 2>> frames((wav.size() - kHeaderBytes) / 4);
     std::memcpy(frames.data(), wav.data() + kHeaderBytes, wav.size() - kHeaderBytes);
     int peak = 0;
-    for (const auto& [left, right] : frames) peak = std::max({peak, std::abs(left), std::abs(right)});
+    for (const auto& [left, right] : frames)
+      peak = std::max({peak, std::abs(left), std::abs(right)});
     EXPECT_GT(peak, INT16_MAX / 10);
     EXPECT_LT(peak, INT16_MAX * 9 / 10);
 
