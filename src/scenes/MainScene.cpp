@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "game/foundation/base/InterfaceTools.h"
 #include "scenes/Sound.h"
+#include "scenes/hud/Hud.h"
 #include "scenes/windows/Windows.h"
 
 namespace tovalin {
@@ -14,7 +15,11 @@ void BuildMainScene(Scene& scene) {
   BuildSound(scene);
 
   // On the canvas, what is built later lies on top.
-  BuildDevelopment(scene);
+  BuildHud(scene);
+  BuildFacilityWindow(scene);
+  BuildFacilityList(scene);
+  BuildNewFacilityWindow(scene);
+  BuildFacilityEffects(scene);
   BuildCatWindows(scene);
   BuildSkillPage(scene);
   BuildToyPages(scene);

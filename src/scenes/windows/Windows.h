@@ -5,7 +5,10 @@ namespace tovalin {
 class Scene;
 
 // The main scene's windows by topic, each with its managers and each in a file of its name.
-void BuildDevelopment(Scene& scene);
+void BuildFacilityWindow(Scene& scene);
+void BuildFacilityList(Scene& scene);
+void BuildNewFacilityWindow(Scene& scene);
+void BuildFacilityEffects(Scene& scene);
 void BuildCatWindows(Scene& scene);
 void BuildSkillPage(Scene& scene);
 void BuildToyPages(Scene& scene);

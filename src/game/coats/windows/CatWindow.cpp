@@ -8,6 +8,8 @@ void CatWindow::Open(int /*num*/, bool /*withSound*/) {}
 
 void CatWindow::Close() {}
 
+int CatWindow::CheckOpenCatNum(int devNum) { return devNum < 13 ? devNum : devNum == 14 ? 13 : -1; }
+
 void CatWindow::SettingFirst() {}
 
 void CatWindow::SetAlert() {}

@@ -9,6 +9,7 @@ class CatWindow : public Component {
  public:
   void Open(int num, bool withSound);
   void Close();
+  static int CheckOpenCatNum(int devNum);
   void SettingFirst();
   void SetAlert();
   void SetAlertPerSec();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "game/village/facilities/FacilityIndex.h"
+#include "scenes/kit/Widget.h"
+
+namespace tovalin {
+
+class Star;
+
+// What the windows about facilities have in common.
+
+std::array<Picture, facility::kCount> FacilityIcons();
+
+// A facility's three stars, each `size` pixels wide.
+Widget<Star> AddStars(Node parent, float size);
+
+}  // namespace tovalin
