@@ -3,8 +3,11 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "game/foundation/base/InterfaceTools.h"
+#include "scenes/Progress.h"
 #include "scenes/Sound.h"
+#include "scenes/facilities/Facilities.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/village/Village.h"
 #include "scenes/windows/Windows.h"
 
 namespace tovalin {
@@ -12,7 +15,10 @@ namespace tovalin {
 void BuildMainScene(Scene& scene) {
   scene.resumesOnStart = true;
   scene.Manager<DragThresholdCtrl>().eventSystem = &Runtime::Current().events();
+  BuildProgress(scene);
   BuildSound(scene);
+  BuildVillage(scene);
+  BuildFacilities(scene);
 
   // On the canvas, what is built later lies on top.
   BuildHud(scene);
@@ -33,6 +39,7 @@ void BuildMainScene(Scene& scene) {
   BuildAds(scene);
   BuildOnline(scene);
   BuildTutorialGuide(scene);
+  BuildAlerts(scene);
 }
 
 }  // namespace tovalin

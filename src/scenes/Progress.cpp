@@ -7,6 +7,7 @@
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/foundation/text/StringManager.h"
 #include "game/online/account/User.h"
 #include "game/online/cloud/GameDataManager.h"
 #include "game/online/mail/ZUVMailRewardDataManager.h"
@@ -32,7 +33,8 @@ void AddManagers(Scene& scene) {
 }  // namespace
 
 void BuildProgress(Scene& scene) {
-  AddManagers<TestCheck, GameSaveLoad, PlayerStoredData, User, GameDataManager>(scene);
+  AddManagers<TestCheck, GameSaveLoad, PlayerStoredData, StringManager, User, GameDataManager>(
+      scene);
   AddManagers<Money, MoneyCalVal, JweChecker>(scene);
   AddManagers<CatMoneyDataManager, CatMoneyDataManagerTest, CatPercentDataManager>(scene);
   AddManagers<DevDataManager, CatDataManager, SpecialCatDataManager, ToyDecoDataManager>(scene);

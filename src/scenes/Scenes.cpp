@@ -4,6 +4,8 @@
 #include "game/foundation/boot/SceneNames.h"
 #include "scenes/BootScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/cats/Cats.h"
+#include "scenes/village/Village.h"
 
 namespace tovalin {
 
@@ -23,6 +25,8 @@ constexpr SceneEntry kScenes[] = {
 
 void DefineScenes(Scenes& scenes) {
   for (const SceneEntry& scene : kScenes) scenes.Define(scene.name, scene.build);
+  DefineCatTemplates(scenes);
+  DefineVillageTemplates(scenes);
 }
 
 std::vector<std::string> SceneNames() {

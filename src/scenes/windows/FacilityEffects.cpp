@@ -57,8 +57,8 @@ void BuildLevelUpEffect(Scene& scene) {
   view.anim = &object.Add<Animator>();
   view.anim->State("Idle");
   AddRipple(*view.anim, "LevelUp", 1.6f);
-  view.effect = &object.Add<Particles>(Rising({Art("ui/upgrade"), Art("ui/spark")}, {9, 5}),
-                                       kOverNamePlates);
+  view.effect =
+      &object.Add<Particles>(Rising({Art("ui/upgrade"), Art("ui/spark")}, {9, 5}), kOverNamePlates);
 }
 
 void BuildMakeEffect(Scene& scene) {
@@ -73,7 +73,8 @@ void BuildMakeEffect(Scene& scene) {
 }
 
 // A ribbon unrolls before turning rays, and the `prizes` land on it one after another.
-void AddShow(UpgradeDevEffect& view, std::string state, Object& rays, Object& ribbon, Panel prizes) {
+void AddShow(UpgradeDevEffect& view, std::string state, Object& rays, Object& ribbon,
+             Panel prizes) {
   Object& stage = *view.devDetail;
   Clip& clip = view.anim->State(std::move(state), kShowSeconds)
                    .Fade(stage, {{0, 0}, {0.12f, 1}, {kShowSeconds - 0.3f, 1}, {kShowSeconds, 0}})

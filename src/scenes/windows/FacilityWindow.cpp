@@ -105,15 +105,9 @@ void BuildFacilityWindow(Scene& scene) {
     view.skillList[track] = AddTrackRow(body, view, track);
   }
   const auto [level, grade, stars] = view.skillList;
-  view.texts = {view.arrowBtn[0]->caption,
-                view.arrowBtn[1]->caption,
-                level->levelUpBtn->caption,
-                grade->levelUpBtn->caption,
-                stars->levelUpBtn->caption,
-                level->skillName,
-                grade->skillName,
-                stars->skillName,
-                grade->skillLimitTextTitle,
+  view.texts = {view.arrowBtn[0]->caption,  view.arrowBtn[1]->caption,  level->levelUpBtn->caption,
+                grade->levelUpBtn->caption, stars->levelUpBtn->caption, level->skillName,
+                grade->skillName,           stars->skillName,           grade->skillLimitTextTitle,
                 stars->skillLimitTextTitle};
 }
 

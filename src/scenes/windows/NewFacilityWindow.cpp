@@ -53,7 +53,8 @@ void BuildNewFacilityWindow(Scene& scene) {
 
   AddPreview(frame.body, view);
   AddGift(frame.body, view);
-  view.buildBtn = frame.body.Button("build", Tone::Build).WithIcon("ui/hammer").TwoLines().Width(480);
+  view.buildBtn =
+      frame.body.Button("build", Tone::Build).WithIcon("ui/hammer").TwoLines().Width(480);
   view.buildBtnText = view.buildBtn->caption;
   view.devNeedMoney = view.buildBtn->subline;
 }

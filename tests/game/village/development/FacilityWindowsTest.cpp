@@ -80,7 +80,8 @@ TEST_F(FacilityWindows, TheBuildButtonWakesUpWhenIncomeCoversThePrice) {
   game.Do("tap hud/build");
   EXPECT_FALSE(game.Get<BuildDescWin>().buildBtn->interactable);
   money.MoneyUpFunc({1, 0}, /*add=*/true);
-  game.Do("tap new-facility/build\nexpect player.devCnt 0");
+  game.Do("tap new-facility/build");
+  EXPECT_EQ(data.devCnt, 0);
 }
 
 TEST_F(FacilityWindows, APriceTooSmallToRegisterCountsAsPaid) {
@@ -252,6 +253,5 @@ TEST_F(FacilityWindows, TheQuickGradeButtonWaitsForTheEndOfTheTutorial) {
 }
 
 }  // namespace
-
 
 }  // namespace tovalin
