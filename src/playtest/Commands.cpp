@@ -3,8 +3,13 @@
 #include <fstream>
 
 #include "base/Format.h"
+#include "base/Record.h"
 #include "desktop/DesktopClock.h"
 #include "desktop/sdl/SdlGraphics.h"
+#include "desktop/storage/Disk.h"
+#include "engine/Scene.h"
+#include "engine/Scenes.h"
+#include "game/online/cloud/GameDataManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Gestures.h"
 #include "playtest/HeadlessGame.h"
@@ -163,6 +168,32 @@ Fields ShotCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+GameDataManager& CloudBridge(HeadlessGame& game) {
+  auto* bridge = game.scene().Provided<GameDataManager>();
+  if (!bridge) throw CommandFailure("this scene holds no progress");
+  return *bridge;
+}
+
+Fields RecordCommand(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  GameData record = CloudBridge(driver.game).GetDataForSave();
+  if (record.uid.empty()) record.uid = "signed-out";  // So that it can be restored.
+  return {{"record", Encode(record)}};
+}
+
+Fields RestoreCommand(Driver& driver, Arguments& arguments) {
+  const std::string file = arguments.File();
+  const std::optional<std::string> text = Disk::Read(file);
+  if (!text) throw CommandFailure("cannot read " + file);
+  if (!CloudBridge(driver.game).SettingDataLoaded(FromJson<GameData>(*text))) {
+    throw CommandFailure("the game refused the record " + file);
+  }
+  const Scenes& scenes = driver.game.runtime().scenes();
+  for (const int loads = scenes.loadCount(); scenes.loadCount() == loads;) driver.game.RunFrame();
+  driver.game.RunFrame();
+  return {};
+}
+
 double OptionalSeconds(Arguments& arguments) {
   return arguments.IsEmpty() ? 0 : SoleNumber(arguments);
 }
@@ -207,6 +238,8 @@ constexpr Command kCommands[] = {
     {"ui", UiCommand},
     {"see", SeeCommand},
     {"shot", ShotCommand},
+    {"record", RecordCommand},
+    {"restore", RestoreCommand},
     {"include", IncludeCommand, /*worksAfterQuit=*/true},
     {"restart", RestartCommand, /*worksAfterQuit=*/true},
     {"crash", CrashCommand},

@@ -1,7 +1,14 @@
 #include "playtest/State.h"
 
+#include "base/Record.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
+#include "game/foundation/money/JweChecker.h"
+#include "game/foundation/money/Money.h"
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/online/account/User.h"
+#include "game/village/TotalManager.h"
+#include "game/village/cats/CatCtrl.h"
 #include "playtest/HeadlessGame.h"
 
 namespace tovalin {
@@ -20,11 +27,32 @@ Json Describe(const std::vector<std::string>& texts) {
   return {list};
 }
 
+Json Describe(const std::vector<CatCtrl*>& cats) {
+  Json::Array list;
+  for (const CatCtrl* cat : cats) {
+    const Vec2 at = cat->WorldPosition();
+    list.push_back({Json::Object{{"catCode", Encode(cat->catCode)},
+                                 {"toDoNum", Encode(cat->toDoNum)},
+                                 {"x", Encode(at.x)},
+                                 {"y", Encode(at.y)}}});
+  }
+  return {list};
+}
+
+void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
+  state.insert(state.end(), {{"player", Encode(gsl.data)},
+                             {"coupons", Encode(gsl.dataCash)},
+                             {"balance", Encode(gsl.money->GetMoney())},
+                             {"income", Encode(gsl.money->secMoneyVal)},
+                             {"gems", Encode(gsl.jc->JweNow())},
+                             {"signedIn", {User::Instance().IsSignedIn()}}});
+}
+
 }  // namespace
 
 Json::Object StateOf(HeadlessGame& game) {
   Scene& scene = game.scene();
-  return {
+  Json::Object state = {
       {"scene", {scene.name()}},
       {"seconds", {game.clock().RealSeconds()}},
       {"camera", Describe(scene.camera())},
@@ -33,6 +61,10 @@ Json::Object StateOf(HeadlessGame& game) {
       {"links", Describe(game.links().opened)},
       {"clipboard", {game.links().clipboard}},
   };
+  if (const auto* gsl = scene.Provided<GameSaveLoad>()) AddProgress(state, *gsl);
+  if (const auto* tm = scene.Provided<TotalManager>())
+    state.push_back({"cats", Describe(tm->catList)});
+  return state;
 }
 
 }  // namespace tovalin

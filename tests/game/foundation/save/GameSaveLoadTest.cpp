@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <filesystem>
+#include "game/foundation/money/Money.h"
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/progression/missions/MissionDataManager.h"
+#include "game/progression/skills/SkillDataManager.h"
+#include "game/progression/toys/ToyDecoDataManager.h"
+#include "game/village/development/DevDataManager.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "platform/ProtectedStorage.h"
+#include "support/TestGame.h"
+
+namespace tovalin {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(GameSaveLoad, ASaveHoldsTheTrueBalanceEvenWhenItIsZero) {
+  TestGame game;
+  game.Get<Money>().MoneyUpFunc({5, 1}, true);
+  game.Restart();
+  game.Do(R"(expect balance {"num":5.08,"a":1})");
+  game.Get<Money>().MoneyUpFunc({5.08f, 1}, false);
+  game.Restart();
+  game.Do(R"(expect balance {"num":0,"a":0})");
+}
+
+TEST(GameSaveLoad, TheAutosaveKeepsALevelWithItsPayment) {
+  TestGame game;
+  game.Restart();
+  const auto buyLevel = [&] {
+    game.Get<Money>().MoneyUpFunc(game.Get<DevDataManager>().GetDevNeedMoney(0), false);
+    game.Get<DevDataManager>().SkillLevelUp(0, DevTrack::Level);
+  };
+  buyLevel();
+  game.Wait(11.5);
+  buyLevel();
+  game.Wait(9);
+  game.Crash();
+  game.Do("expect balance.num 45");
+  EXPECT_EQ(game.Get<DevDataManager>().GetSkillCurLevel(0, DevTrack::Level), 2);
+}
+
+TEST(GameSaveLoad, StampsTheTimeOfLeavingButNotForAnAd) {
+  TestGame game;
+  game.Do("restore fixtures/early.json");
+  auto& gsl = game.Get<GameSaveLoad>();
+  gsl.data.gameEndTime.reset();
+  gsl.isCapture = true;
+  game.Away(600);
+  EXPECT_FALSE(gsl.data.gameEndTime);
+  EXPECT_FALSE(gsl.isCapture);
+
+  game.Away(600);
+  game.Away(600);
+  game.Crash();
+  game.Do(R"(expect player.gameEndTime "2030/1/1/0/10/0")");
+  EXPECT_THAT(game.folder.Read("notifications.jsonl"), HasSubstr("Your cats are waiting!"));
+}
+
+TEST(GameSaveLoad, AStoredValueThatCannotBeUsedCountsAsAbsent) {
+  TestGame game;
+  Preferences& store = game.platform().preferences;
+  store.SetText("moneyNum", "lots");
+  store.SetText("cashTime", "2030/13/1/0/0/0");
+  store.SetText("energy", "2");
+  store.SetInt("devCnt", 15);
+  store.SetInt("catCnt", -1);
+  store.SetInt("star", 7);
+  store.SetBool("reviewed", true);
+  store.Flush();
+  game.Crash();
+  game.Do(R"(expect balance.num 80
+             expect player.cashTime null
+             expect player.energy 3
+             expect player.devCnt -1
+             expect player.catCnt 0
+             expect player.star 7
+             expect player.reviewed false)");
+}
+
+TEST(GameSaveLoad, APasswordAmongThePreferencesMovesToProtectedStorage) {
+  TestGame game;
+  game.platform().preferences.SetText("authPW", "whiskers");
+  game.Restart();
+  game.Restart();
+  EXPECT_EQ(game.Get<GameSaveLoad>().data.password, "whiskers");
+  for (const auto& file : std::filesystem::directory_iterator(game.folder.path())) {
+    if (!file.is_regular_file()) continue;
+    EXPECT_THAT(game.folder.Read(file.path().filename().string()), Not(HasSubstr("whiskers")));
+  }
+}
+
+TEST(GameSaveLoad, StartsWithItsProgressWhenEveryPrimaryFileIsDamaged) {
+  TestGame game;
+  game.Do("restore fixtures/full.json");
+  game.Restart();
+  const std::string before = game.Do("record").Dump();
+  game.Quit();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(game.folder.path())) {
+    if (file.path().extension() == ".bytes" || file.path().filename() == "preferences.json") {
+      std::filesystem::resize_file(file, file.file_size() / 2);
+    }
+  }
+  game.Crash();
+  EXPECT_EQ(game.Do("record").Dump(), before);
+}
+
+TEST(GameSaveLoad, ANewDataVersionRebuildsFacilitiesMissionsAndSkills) {
+  TestGame game;
+  game.Do("restore fixtures/early.json");
+  const LimitVal income = game.Get<Money>().secMoneyVal;
+  game.Get<DevDataManager>().skillDataList[0].devMakeMoneyNow = {1, 5};
+  game.Get<MissionDataManager>().missionDataList[1].actCnt = 99;
+  game.Get<MissionDataManager>().SaveDataAll();
+  game.Get<SkillDataManager>().LevelUp(SkillId::CatPrice);
+  const auto isRebuilt = [&] {
+    return std::array{game.Get<Money>().secMoneyVal == income,
+                      game.Get<MissionDataManager>().missionDataList[1].actCnt == 3,
+                      game.Get<SkillDataManager>().GetSkillLevel(SkillId::CatPrice) == 0};
+  };
+  game.Restart();
+  EXPECT_THAT(isRebuilt(), testing::Each(false));
+
+  game.options.settingsJson = R"({"switches": {"latestVersion": "3.1.0"}})";
+  for (int start = 0; start < 2; ++start) {
+    game.Restart();
+    EXPECT_THAT(isRebuilt(), testing::Each(true)) << "start " << start;
+  }
+}
+
+TEST(GameSaveLoad, ADeveloperBuildPacksItsOwnTablesAndCanSkipTheTutorial) {
+  TestGame game({.settingsJson = R"({"switches": {"isTest": true, "tutoTest": false}})"});
+  game.Do(R"(expect player.tutoNum 999
+             expect player.gameEndLetter "2029/12/31/23/40/0")");
+  EXPECT_NE(game.folder.Read("Resources/Patch2.0/A/DevData.bytes"), "");
+}
+
+}  // namespace
+}  // namespace tovalin

@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+#include "game/foundation/save/ZUVBackUpManager.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "support/TestGame.h"
+
+namespace tovalin {
+namespace {
+
+using testing::HasSubstr;
+
+class BackUp : public testing::Test {
+ protected:
+  BackUp() { ZUVBackUpManager::SaveData(std::vector{1, 2}, "a", kPath, settings); }
+
+  // What is read, and what that adds to the analytics.
+  std::pair<std::vector<int>, std::string> Load() {
+    game.folder.Write("analytics.jsonl", "");
+    std::vector<int> list{9};
+    ZUVBackUpManager::TryGetData(list, "a", kPath, settings);
+    return {list, game.folder.Read("analytics.jsonl")};
+  }
+
+  static constexpr std::string_view kPath = "/box/list.bytes";
+  const std::vector<int> saved{1, 2};
+  const FileSettings settings{"password"};
+  TestGame game{[](Scene&) {}, {.player = "none"}};
+};
+
+TEST_F(BackUp, FallsBackCopyByCopyAndReportsEach) {
+  game.folder.Write("box/list.bytes", "damaged");
+  EXPECT_THAT(Load(),
+              testing::Pair(
+                  saved, HasSubstr(R"({"code":1,"uid":"--","type":"Anony","data":"List<int>"})")));
+  EXPECT_THAT(Load(), testing::Pair(saved, ""));
+
+  game.platform().saves.Save("a", R"(["no number"])", kPath, settings);
+  EXPECT_THAT(Load(),
+              testing::Pair(saved, HasSubstr(R"("Success-BackUp","parameters":{"code":2)")));
+}
+
+TEST_F(BackUp, ALossIsReportedOnlyPastTheFirstStepsOfTheTutorial) {
+  for (const std::string suffix : {"", ".bak", ".bin"})
+    game.folder.Remove("box/list.bytes" + suffix);
+  game.platform().preferences.SetInt("tutoNum", 1);
+  EXPECT_THAT(Load(), testing::Pair(testing::IsEmpty(), ""));
+  game.platform().preferences.SetInt("tutoNum", 2);
+  EXPECT_THAT(Load().second, HasSubstr(R"("Failure-BackUp","parameters":{"code":-1)"));
+}
+
+}  // namespace
+}  // namespace tovalin

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include "base/Record.h"
+#include "desktop/storage/Disk.h"
+#include "engine/Scenes.h"
+#include "game/foundation/money/Money.h"
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/save/TestCheck.h"
+#include "game/online/cloud/GameDataManager.h"
+#include "game/progression/shop/PackageManager.h"
+#include "game/village/cats/CatDataManager.h"
+#include "support/TestGame.h"
+
+namespace tovalin {
+namespace {
+
+using testing::ElementsAre;
+
+GameData Fixture(const std::string& name) {
+  return FromJson<GameData>(Disk::Read(TestFilesFolder() + "/fixtures/" + name).value()).value();
+}
+
+GameData Restore(TestGame& game, const GameData& record) {
+  EXPECT_TRUE(game.Get<GameDataManager>().SettingDataLoaded(record));
+  game.Crash();
+  return game.Get<GameDataManager>().GetDataForSave();
+}
+
+TEST(GameDataManager, ARestoredRecordComesBackAfterACrash) {
+  TestGame game;
+  GameData sent = Fixture("full.json");
+  const GameData back = Restore(game, sent);
+  EXPECT_GT(back.moneySec, 0);
+  EXPECT_EQ(back.gameEndTime, game.clock().UtcNow());
+
+  // What is worked out anew, or belongs to the account.
+  sent.uid = back.uid;
+  sent.email = back.email;
+  sent.moneySec = back.moneySec;
+  sent.aSec = back.aSec;
+  sent.gameEndTime = sent.gameEndTimeOm = back.gameEndTime;
+  EXPECT_EQ(ToJson(back), ToJson(sent));
+  EXPECT_THAT(game.Get<PackageManager>().catList, ElementsAre(-1, -2, -3));
+}
+
+TEST(GameDataManager, ListsOfOtherLengthsContributeWhatFits) {
+  TestGame game;
+  game.Do("restore fixtures/full.json");
+  GameData sent = Fixture("early.json");
+  sent.money = 0;
+  sent.collectLevel = {4};
+  sent.stickerBuy = {1, 21, -1};
+  sent.toyPartsList = {9};
+  sent.decoPartsList.push_back(3);
+  sent.devData.resize(1);
+  sent.skillDataList.resize(9);
+  sent.buyList = {0, 10, 99};
+  sent.catData[2].catID = 7;
+  sent.mailRewardStateList.clear();
+  const GameData back = Restore(game, sent);
+
+  EXPECT_EQ(LimitVal(back.money, back.a), LimitVal(80, 0));
+  EXPECT_THAT(back.collectGoal, ElementsAre(3, 11, 46, 4, 10, 15, 6));
+  EXPECT_THAT(back.stickerBuy, ElementsAre(0, 1, 2, 5));
+  EXPECT_THAT(back.toyLevelList, ElementsAre(0, 2, 2, 1, 2, 3, 1, 1, 2, 2, 1, 1));
+  EXPECT_EQ(back.decoPartsList.size(), 16u);
+  EXPECT_EQ(back.devData[0].curLevelList[0], 31);
+  EXPECT_EQ(back.devData[1].curLevelList[0], 690);
+  EXPECT_TRUE(back.mailRewardStateList.at(1).gotReward);
+  EXPECT_EQ(game.Get<CatDataManager>().catData[2].catSkinList[0].catID, 7);
+  EXPECT_TRUE(game.Get<TestCheck>().adRemoved);
+}
+
+TEST(GameDataManager, ARecordThatTheGameCouldNotRunWithChangesNothing) {
+  void (*const spoilers[])(GameData&) = {
+      [](GameData& r) { r.uid.clear(); },
+      [](GameData& r) { r.money = INFINITY; },
+      [](GameData& r) { r.aSec = 703; },
+      [](GameData& r) { r.devCnt = 15; },
+      [](GameData& r) { r.quickNumDev = -2; },
+      [](GameData& r) { r.catCnt = 49; },
+      [](GameData& r) { r.curMissionID = 14; },
+      [](GameData& r) {
+        r.devData[14].curLevelList = {361, 1, 1};
+      },
+      [](GameData& r) {
+        r.devData[0].curLevelList = {1, 0, 1};
+      },
+      [](GameData& r) {
+        r.devData[0].curLevelList = {1, 1};
+      },
+      [](GameData& r) { r.decoLevelList[3] = 11; },
+      [](GameData& r) { r.skillDataList[0] = -1; },
+      [](GameData& r) { r.jweCheckList[1] = -2'000'000'000; },
+      [](GameData& r) { r.catData.resize(15); },
+      [](GameData& r) { r.catData[1].catID = 14; },
+      [](GameData& r) { r.catData[0].catSkinList[0].skinNum[0] = 99; },
+      [](GameData& r) { r.catData[0].catSkinSetted.skinNum = {1}; },
+  };
+  TestGame game;
+  auto& gdm = game.Get<GameDataManager>();
+  const std::string before = ToJson(gdm.GetDataForSave());
+  EXPECT_FALSE(gdm.SettingDataLoaded(FromJson<GameData>(R"({"uid":"a","cashTime":"never"})")));
+  for (std::size_t i = 0; i < std::size(spoilers); ++i) {
+    GameData record = Fixture("early.json");
+    spoilers[i](record);
+    EXPECT_FALSE(gdm.SettingDataLoaded(record)) << "spoiler " << i;
+  }
+  EXPECT_EQ(ToJson(gdm.GetDataForSave()), before);
+  EXPECT_FALSE(game.runtime().scenes().IsSwitchDue());
+}
+
+}  // namespace
+}  // namespace tovalin

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/progression/missions/MissionDataManager.h"
+#include "game/progression/skills/SkillDataManager.h"
+#include "game/progression/stickers/StickerBuyDataManager.h"
+#include "game/progression/toys/ToyDecoDataManager.h"
+#include "support/TestGame.h"
+
+namespace tovalin {
+namespace {
+
+TEST(SkillDataManager, ARefreshSpendsPointsInRotationUpToTheMaximum) {
+  TestGame game;
+  auto& sdm = game.Get<SkillDataManager>();
+  const struct {
+    int points, left, next;
+    std::vector<int> levels;
+  } cases[] = {
+      {2, 2, 0, {0, 0, 0, 0, 0, 0}},
+      {5, 0, 2, {1, 1, 0, 0, 0, 0}},
+      {18, 2, 0, {1, 1, 1, 1, 1, 1}},
+      {300, 76, SkillDataManager::kNoSkill, {14, 14, 14, 14, 14, 14}},
+  };
+  for (const auto& [points, left, next, levels] : cases) {
+    SCOPED_TRACE(points);
+    sdm.gsl->data.point = points;
+    sdm.UpdateData(true);
+    EXPECT_EQ(sdm.gsl->data.point, left);
+    EXPECT_EQ(sdm.LevelUpCheck(), next);
+    EXPECT_TRUE(std::ranges::equal(sdm.skillDataList, levels, {}, &SkillData::skillLevel));
+  }
+  const float values[] = {2.4f, 3.1f, 98, 12.8392f, 0.65f, 0.65f};
+  for (int id = 0; id < SkillId::kCount; ++id)
+    EXPECT_NEAR(sdm.GetValueBySkill(id), values[id], 1e-4);
+  EXPECT_EQ(sdm.SetAndGetSkillNum(SkillId::FacilityIncome, true), 240);
+  EXPECT_EQ(sdm.SetAndGetSkillNum(SkillId::CatPrice, true), 35);
+}
+
+TEST(MissionDataManager, CountsPointsFromPassesOrForOldSavesFromFacilities) {
+  TestGame game;
+  auto& mdm = game.Get<MissionDataManager>();
+  PlayerData& player = mdm.gsl->data;
+  player.devCnt = 4;
+  mdm.curMissionID = 7;
+  const std::pair<const char*, int> cases[] = {{"3.0", 35}, {"2.3.1", 63}, {"", 63}, {"x.9", 63}};
+  for (const auto& [version, points] : cases) {
+    player.version = version;
+    mdm.missionDataList[0].actCnt = 4;
+    mdm.UpdateData(true);
+    EXPECT_EQ(player.point, points) << version;
+  }
+}
+
+TEST(MissionDataManager, EventsAddUpOnlyForTheCurrentMission) {
+  TestGame game;
+  auto& mdm = game.Get<MissionDataManager>();
+  EXPECT_EQ(mdm.ClearCheck(MissionCode::CollectBubble, 0, 5), MissionDataManager::kNoRow);
+  EXPECT_EQ(mdm.ClearCheck(MissionCode::OpenWallpaperMaker, 0, 1), 7);
+
+  mdm.curMissionID = 9;
+  mdm.SaveCurMissionID();
+  EXPECT_EQ(mdm.ClearCheck(MissionCode::CollectBubble, 0, 4), MissionDataManager::kNoRow);
+  game.Restart();
+  auto& reloaded = game.Get<MissionDataManager>();
+  EXPECT_EQ(reloaded.ClearCheck(MissionCode::CollectBubble, 0, 3), 9);
+  EXPECT_EQ(reloaded.GetMissionProcess(), "5/5");
+  EXPECT_TRUE(reloaded.ClearCheck(7));
+}
+
+TEST(ToyDecoDataManager, AShortListIsPaddedAndAnUnusableOneStartsAgainAlone) {
+  TestGame game;
+  auto& before = game.Get<ToyDecoDataManager>();
+  before.toyPartsList = {25};
+  before.toyLevelList = {11};
+  before.decoLevelList = {10};
+  before.SaveData();
+  game.Restart();
+
+  const auto& tddm = game.Get<ToyDecoDataManager>();
+  EXPECT_THAT(tddm.toyPartsList, testing::ElementsAre(25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(tddm.toyLevelList, std::vector(12, 0));
+  EXPECT_EQ(tddm.GetDecoPercent(0), 11);
+  EXPECT_EQ(tddm.GetDecoPercent(14), 1);
+}
+
+}  // namespace
+}  // namespace tovalin
