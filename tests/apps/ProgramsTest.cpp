@@ -47,6 +47,7 @@ TEST_F(ProgramsSlowTest, BadInputGetsOneClearLineAndAStatus) {
       {"tovalin --data-dir file/data", "cannot use the data folder"},
       {"tovalin --data-dir locked", "in use"},
       {"tovalin --data-dir data --settings nowhere.json", "cannot read the settings"},
+      {"env -i $(command -v tovalin) --data-dir data", "cannot open a display"},
       {"tovalin-playtest", "--data-dir"},
       {"tovalin-playtest --data-dir locked", "in use"},
       {"tovalin-playtest --data-dir data --settings file", "not a JSON object"},

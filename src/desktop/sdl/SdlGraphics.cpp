@@ -27,7 +27,8 @@ class VideoSystem {
       SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true",
                  /*overwrite=*/0);  // It lies in the home folder.
     } else {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");  // Never an unseen window.
+      // Left to itself, SDL would fall back on a window that nobody can see.
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
