@@ -15,6 +15,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   due_ = false;
+  loudness_ = 0;
   if (voice_ != VoiceId::None) platform().audio.Stop(std::exchange(voice_, VoiceId::None));
 }
 
@@ -29,10 +30,15 @@ void AudioSource::OnLateFrame() {
 }
 
 float AudioSource::Loudness() const {
+  constexpr float kDrowningLoudness = 0.25f;
   if (mute) return 0;
-  if (hearingDistance <= 0) return Clamp01(volume);
-  const float distance = Distance(WorldPosition(), scene().camera().WorldPosition());
-  return Clamp01(volume) * Clamp01(1 - distance / hearingDistance);
+  const float rival = givesWayTo ? givesWayTo->loudness_ : 0;
+  return Clamp01(volume) * Nearness() * Clamp01(1 - rival / kDrowningLoudness);
+}
+
+float AudioSource::Nearness() const {
+  if (hearingDistance <= 0) return 1;
+  return Clamp01(1 - Distance(WorldPosition(), scene().camera().WorldPosition()) / hearingDistance);
 }
 
 }  // namespace tovalin

@@ -24,12 +24,16 @@ class AudioSource : public Component {
   // With one, it fades as the camera moves away and is silent from this many units on.
   float hearingDistance = 0;
 
+  // It dies down as that source grows audible, so that two tunes do not clash.
+  Handle<AudioSource> givesWayTo;
+
  private:
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   void OnLateFrame() override;
 
   float Loudness() const;
+  float Nearness() const;
 
   VoiceId voice_ = VoiceId::None;
   float loudness_ = 0;

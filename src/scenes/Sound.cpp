@@ -36,6 +36,7 @@ void BuildSound(Scene& scene) {
   sound.Source(SFX_Click) = &AddSource(root, "clicks", 0.7f);
   sound.Source(SFX_Cat) = &AddSource(root, "cats", 0.6f);
   sound.Source(SFX_Dev) = &AddMusic(root, "party", "party", 0.6f);
+  sound.Source(BGM)->givesWayTo = sound.Source(SFX_Dev);
 }
 
 }  // namespace tovalin

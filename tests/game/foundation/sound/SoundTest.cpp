@@ -21,7 +21,7 @@ using Heard = std::map<std::string, float>;
 
 // The clips that have not been cut off, with their volumes.
 Heard Listen(TestGame& game) {
-  game.RunFrame();
+  game.Wait(2.0 / SimulatedClock::kFramesPerSecond);
   Heard heard;
   for (const SilentAudio::Voice& voice : game.audio().voices) {
     if (!voice.stopped) heard[std::filesystem::path(voice.clip).stem()] += voice.volume;
@@ -53,11 +53,12 @@ TEST(SoundClickTest, MutingAndLoweringLeaveTheClipsPlaying) {
 
   sound.MuteBgm(false);
   sound.MuteSfx(true);
-  EXPECT_EQ(Listen(game), (Heard{{"village", 0.5f}, {"party", 0.6f}, {"coin", 0}}));
+  EXPECT_EQ(Listen(game), (Heard{{"village", 0}, {"party", 0.6f}, {"coin", 0}}));
 
   sound.MuteSfx(false);
   sound.SetVolumeX(true, 0, SFX_Click);
-  EXPECT_EQ(Listen(game)["coin"], 0.7f);
+  sound.Source(SFX_Dev)->Stop();
+  EXPECT_EQ(Listen(game), (Heard{{"village", 0.5f}, {"coin", 0.7f}}));
 }
 
 TEST(AudioSourceTest, FadesWithTheCamerasDistanceAndStopsWithItsObject) {
