@@ -10,7 +10,7 @@ thread_local std::size_t allocations = 0;
 }  // namespace
 
 // The array and non-throwing forms are defined in terms of these.
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
   ++allocations;
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
