@@ -213,7 +213,7 @@ bool IsPlayable(const GameData& record, const GameSaveLoad& gsl) {
          FitsTable(record.devData, table) && InRange(record.catCnt, 0, PlayerData::kMaxCats) &&
          FromCloud(record.catData) && InRange(record.curMissionID, 0, missionCount - 1) &&
          record.missionDevCnt <= kLargestCount &&
-         AllInRange(record.collectLevel, 1, kLargestCount) &&
+         AllInRange(record.collectLevel, 0, kLargestCount) &&
          AllInRange(record.skillDataList, 0, SkillData::kMaxLevel) &&
          ToyDecoDataManager::IsSoundParts(record.toyPartsList) &&
          ToyDecoDataManager::IsSoundParts(record.decoPartsList) &&
