@@ -168,7 +168,7 @@ void TotalManager::SkillNum1LevelUpCheck() { ctrlW->SkillSlotSetting(); }
 
 void TotalManager::CtrlDev(int num) {
   if (!IsFacility(num)) return;
-  cam->FocusOn(devCtrlList[num]->WorldPosition(), kWindowZoom);
+  cam->FocusOn(devCtrlList[num]->WorldPosition() + ctrlOffset, kWindowZoom);
   cam->isCtrling = true;
 }
 

@@ -111,6 +111,7 @@ class TotalManager : public Component {
   std::array<CtrlParent*, facility::kCount> devGUIList{};  // Name plates and upgrade markers.
   std::array<Object*, kWoodedPlots.size()> treeList{};
   Object* poolCat = nullptr;
+  Vec2 ctrlOffset;  // From a facility to where the camera rests while its window is open.
 
   int max = 0;                         // How many cats the village has room for.
   std::vector<CatCtrl*> catList;       // In the order of their making.

@@ -12,7 +12,7 @@
 namespace tovalin {
 namespace {
 
-constexpr Vec2 kButtonSize{324, 152};
+constexpr Vec2 kButtonSize{324, 160};
 constexpr float kTurnSeconds = 0.25f;
 constexpr float kClickSeconds = 0.16f;
 
@@ -33,9 +33,10 @@ QuickButton AddQuickButton(Node row, std::string name, Tone tone) {
   auto& view = slot.Add<NextToDo>();
   view.quickBtn = button;
   view.anim = &slot.Add<Animator>(TimeBase::Real);
-  view.icon = button.Icon({}, 104).Pin(kTopLeft, {62, 22});
+  auto medallion = button.Icon("ui/tab", 108).Tint(palette::kCream).Pin(kTopLeft, {58, 24});
+  view.icon = medallion.Icon({}, 88);
   view.iconList = FacilityIcons();
-  return {slot, button, button.Stack().Cover().Pad(22, 26, 22, 20), view, slot.Add<QuickAnim>()};
+  return {slot, button, button.Stack().Cover().Pad(22, 34, 22, 18), view, slot.Add<QuickAnim>()};
 }
 
 struct Face {
@@ -64,13 +65,14 @@ void AddFaceStates(const QuickButton& quick, const char* rest, const char* turn,
 void AddClickState(const QuickButton& quick, const char* rest) {
   quick.view.anim->State("Click", kClickSeconds)
       .At(0, [&relay = quick.relay] { relay.AnimStart(); })
-      .Move(quick.view.icon->object(), {{0, {}}, {kClickSeconds / 2, {0, 20}}, {kClickSeconds, {}}})
+      .Move(*quick.view.icon->object().parent(),
+            {{0, {}}, {kClickSeconds / 2, {0, 20}}, {kClickSeconds, {}}})
       .Then(rest);
 }
 
 void AddHoldHint(Node button, QuickManager& manager) {
-  auto bubble = button.Plate().Size(500, 96).Pad(28, 8).Pin(kTop, {-60, 150}).Hidden();
-  bubble.Icon("development/tail").Size(52, 32).Pin(kBottom, {60, -7});
+  auto bubble = button.Plate().Size(540, 96).Pad(28, 8).Pin(kTop, {-70, 142}).Hidden();
+  bubble.Icon("development/tail").Size(52, 32).Pin(kBottom, {110, -7});
   manager.holdDownBtnText = bubble.Label();
   manager.holdDownHint = bubble;
   bubble.Add<Animator>(TimeBase::Real)
@@ -93,8 +95,8 @@ void BuildLevelButton(Scene& scene, Node row) {
 
   Panel badges = quick.button.Row(6).Width(kFit).Pin(kTopRight, {-12, 4});
   badges.box().pivot = kRight;
-  quick.view.levelText = badges.Pill(palette::kSky);
-  const auto count = badges.Pill(palette::kCoral);
+  quick.view.levelText = AddTag(badges, palette::kCream);
+  const auto count = AddTag(badges, palette::kHoney);
   quick.view.cntText = count;
   AddHoldHint(quick.slot, manager);
 
@@ -134,7 +136,7 @@ void BuildBuildButton(Scene& scene, Node row) {
 }
 
 void BuildGradeButton(Scene& scene, Node bar) {
-  Panel slot = bar.Stack().Width(kFit).Pin(kTopRight, {-kButtonSize.x / 2 - 40, 128});
+  Panel slot = bar.Stack().Width(kFit).Pin(kTopRight, {-kButtonSize.x / 2 - 36, 130});
   auto button = slot.Button("grade", Tone::Gem).Size(340, 112).WithIcon("development/grade");
   auto& manager = scene.Manager<QuickSkillManager>();
   manager.text = button->caption;

@@ -83,9 +83,9 @@ void AddShow(UpgradeDevEffect& view, std::string state, Object& rays, Object& ri
                    .Hide(stage, kShowSeconds);
   float lands = 0.15f;
   for (const auto& prize : prizes.object().children()) {
+    prize->opacity = 0;
     clip.Fade(*prize, {{lands, 0}, {lands + 0.1f, 1}})
         .Scale(*prize, {{lands, 2.2f}, {lands + 0.3f, 1, Ease::OutBack}});
-    prize->opacity = 0;
     lands += 0.16f;
   }
 }
@@ -93,7 +93,7 @@ void AddShow(UpgradeDevEffect& view, std::string state, Object& rays, Object& ri
 void BuildUpgradeShow(Scene& scene) {
   auto& view = scene.Manager<UpgradeDevEffect>();
   Panel screen = Kit(scene).Screen(Layer::Effects, "upgrade-show");
-  Panel place = screen.Stack().Size(860, 170).At(kTop, {0, -370});
+  Panel place = screen.Stack().Size(860, 170).At(kTop, {0, -320});
   Panel stage = place.Stack().Cover().Hidden();
   view.devDetail = stage;
   view.anim = &place.Add<Animator>(TimeBase::Real);

@@ -13,6 +13,9 @@ class Star;
 
 std::array<Picture, facility::kCount> FacilityIcons();
 
+// A number in ink on a small outlined tag.
+Widget<Label> AddTag(Node parent, Color color);
+
 // A facility's three stars, each `size` pixels wide.
 Widget<Star> AddStars(Node parent, float size);
 

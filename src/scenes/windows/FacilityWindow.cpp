@@ -1,3 +1,4 @@
+#include "game/village/TotalManager.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/development/SkillBlank.h"
 #include "scenes/hud/Hud.h"
@@ -21,6 +22,7 @@ constexpr std::array<TrackLook, DevTrack::kCount> kTracks{{
 }};
 
 constexpr Vec2 kButtonSize{310, 118};
+constexpr Vec2 kClearOfSheet{0, -2};  // In world units.
 
 // Keeps something out of sight and reach for as long as its own object is shown.
 class Eclipse : public Component {
@@ -55,7 +57,7 @@ SkillBlank* AddTrackRow(Node body, CtrlWindow& window, int track) {
   Panel lines = card.Column(2);
   Panel heading = lines.Row(16).Justify(0);
   row.skillName = heading.Label(Text::Heading).Width(kFit);
-  if (track != DevTrack::Stars) row.skillLevel = heading.Pill(palette::kSky);
+  if (track != DevTrack::Stars) row.skillLevel = AddTag(heading, palette::kCream);
   Panel effect = lines.Row(12).Justify(0);
   row.skillDecTitle = effect.Label(Text::Quiet).FontSize(28).Width(kFit);
   row.skillDecDesc = effect.Label(Text::Small).Width(kFit);
@@ -92,6 +94,7 @@ void BuildFacilityWindow(Scene& scene) {
   view.devName = frame.title;
   view.x = frame.close;
   scene.Bind(view.groundUI, "world-ui");
+  scene.Manager<TotalManager>().ctrlOffset = kClearOfSheet;
 
   Panel body = frame.body.Gap(12);
   Panel summary = body.Row(12);
