@@ -11,8 +11,7 @@
 namespace tovalin {
 namespace {
 
-constexpr std::array<const char*, GameStart::kLogoCount> kLogos = {
-    "title/logo-korean", "title/logo-latin", "title/logo-japanese", "title/logo-russian"};
+constexpr std::array<const char*, GameStart::kLogoCount> kLogos = {"korean","latin","japanese","russian"};
 
 Particles& BuildFallingPetals(Scene& scene) {
   const ParticleStyle petals{
@@ -51,7 +50,7 @@ void BuildTitle(Scene& scene) {
       .scale.x *= -1;
   AddWindowCat(sign.object().AddChild({}, {170, 90}), {.kind = CatKind::Ginger}, 250, "Happy_Act");
   for (int i = 0; i < GameStart::kLogoCount; ++i) {
-    start.logoTitle[i] = sign.Icon(kLogos[i]).Size(kFill, kFill).Hidden();
+    start.logoTitle[i] = sign.Icon(std::string("title/logo-") + kLogos[i]).Named(kLogos[i]).Size(kFill, kFill).Hidden();
   }
   auto hint = title.Label(Text::Caption).Says("TapToStart").FontSize(56).Width(900);
   hint.Pin({0.5f, 0.2f});
