@@ -20,6 +20,8 @@ thread_local std::size_t allocations = 0;
 
 namespace tovalin {
 
+std::size_t AllocationCount() { return allocations; }
+
 CountAllocations::CountAllocations(benchmark::State& state) : state_(state), before_(allocations) {}
 
 CountAllocations::~CountAllocations() {

@@ -6,6 +6,9 @@
 
 namespace tovalin {
 
+// How often this thread has asked for memory.
+std::size_t AllocationCount();
+
 // Reports, as the counter "allocations", how often each iteration asked for memory while this
 // lived. Make one just before a benchmark's loop.
 class CountAllocations {

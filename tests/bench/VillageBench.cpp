@@ -1,4 +1,4 @@
-#include "Allocations.h"
+#include "bench/Allocations.h"
 #include "desktop/sdl/SdlGraphics.h"
 #include "engine/draw/Renderer.h"
 #include "support/TestGame.h"
@@ -10,24 +10,20 @@ void EnterFullVillage(TestGame& game) {
   game.Do("include play/steps/enter-full-village.play\nwait 90");
 }
 
-// The rules of one frame, with all 48 cats about their business.
+// The rules of one frame, with all 48 cats about their business. Only the frames in which a visit,
+// a play or a save begins or ends should allocate.
 void VillageFrame(benchmark::State& state) {
   TestGame game;
   EnterFullVillage(game);
-  CountAllocations allocations(state);
-  for (auto _ : state) game.RunFrame();
+  double allocating = 0;
+  for (auto _ : state) {
+    const std::size_t before = AllocationCount();
+    game.RunFrame();
+    allocating += AllocationCount() != before;
+  }
+  state.counters["frames_allocating"] = {allocating, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(VillageFrame)->Unit(benchmark::kMicrosecond);
-
-// The same when nothing begins or ends: the clock stands, and every per-frame call still runs.
-void VillageQuietFrame(benchmark::State& state) {
-  TestGame game;
-  EnterFullVillage(game);
-  for (int i = 0; i < 10; ++i) game.runtime().RunFrame(Draw::No);
-  CountAllocations allocations(state);
-  for (auto _ : state) game.runtime().RunFrame(Draw::No);
-}
-BENCHMARK(VillageQuietFrame)->Unit(benchmark::kMicrosecond);
 
 // A whole frame at 540x960, zoomed out over the home square, until its pixels are there.
 void VillageDrawnFrame(benchmark::State& state) {

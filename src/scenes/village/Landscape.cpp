@@ -30,7 +30,7 @@ constexpr Vec2 kBrook[] = {{-38, 27.2f}, {-27, 27.9f}, {-17, 28.3f}, {-8, 27.7f}
 constexpr Vec2 kLakeCenter{0, -57};
 constexpr Vec2 kLakeRadius{24, 9};
 constexpr Vec2 kJettyPath[] = {{0, -41}, {0.4f, -44}, {0, -47}};
-constexpr Vec2 kPostPath[] = {{0, 11}, {4, 11.4f}, {8.4f, 12}, {10.3f, 13.8f}, {10.5f, 16}};
+constexpr Vec2 kPostPath[] = {{0, 11}, {4, 11.4f}, {8.4f, 12}, {10.1f, 13.6f}, {10.5f, 15.8f}};
 constexpr Vec2 kWindmill{-25.5f, 52.5f};
 
 struct Placed {
@@ -41,9 +41,9 @@ struct Placed {
 // clang-format off
 constexpr Placed kFurniture[] = {
     // The home square and the post yard.
-    {"post-office", map::kPostOffice}, {"cherry", {4, 19.4f}}, {"hydrangea", {13.6f, 15.6f}},
+    {"post-office", map::kPostOffice}, {"cherry", {5.4f, 21}}, {"hydrangea", {13.6f, 15.6f}},
     {"tulips", {5.2f, 16.2f}}, {"tulips", {3.6f, 15.6f}}, {"lamp", {-2.3f, 10.6f}},
-    {"bench", {9.4f, 8.4f}}, {"signpost", {-2.8f, -9.6f}}, {"lamp", {2.5f, -10.2f}},
+    {"bench", {9.4f, 8.4f}}, {"signpost", {-2.8f, -9.6f}}, {"bunting", {0.4f, -14}},
     {"lamp", {-13.2f, 3.4f}}, {"lamp", {13.2f, 3}}, {"cherry", {-13.4f, -11.6f}},
     {"fence", {-5.4f, -9.8f}}, {"fence", {-7.8f, -9.8f}}, {"fence", {5, -9.9f}},
     {"fence", {7.4f, -9.9f}}, {"tulips", {-6, -10.7f}}, {"lavender", {-7.8f, -10.8f}},
@@ -52,7 +52,7 @@ constexpr Placed kFurniture[] = {
     {"reeds", {-4.2f, 25.6f}}, {"reeds", {13, 25.4f}}, {"reeds", {-14.6f, 26.2f}},
     {"reeds", {9.6f, 29.3f}}, {"reeds", {-21, 30.2f}}, {"reeds", {23, 25.8f}},
     {"rock", {-10.6f, 24.8f}}, {"rock", {15, 29.9f}}, {"cherry", {-6.8f, 23.2f}},
-    {"lamp", {3, 23.4f}}, {"hydrangea", {-11, 30.6f}}, {"hydrangea", {7.4f, 24.2f}},
+    {"bunting", {0.2f, 19.4f}}, {"hydrangea", {-11, 30.6f}}, {"hydrangea", {9.4f, 24}},
     // The upper square and the farm behind it.
     {"lamp", {-13.4f, 42}}, {"lamp", {13.4f, 41.8f}}, {"bench", {-4.6f, 49}}, {"bench", {5, 49}},
     {"vegetables", {25, 54.4f}}, {"fence", {22.6f, 57.4f}}, {"fence", {25, 57.4f}},
@@ -107,12 +107,7 @@ class Landscaper {
       AddOval(land_, square.center, square.radius + verge, kVerge, ground::kVerge);
       AddOval(land_, square.center, square.radius, palette::kPath, ground::kPaving);
       claims_.push_back({square.center, square.radius});
-      AddProp(land_, VillageArt("mosaic"), square.center + Vec2{0, 1}, ground::kLitter);
-      for (int degrees = 20; degrees < 360; degrees += 53) {
-        const Vec2 outwards = Vec2::Towards(degrees) * dice_.Range(0.5f, 0.85f);
-        AddProp(land_, VillageArt("pebbles"), square.center + outwards * square.radius,
-                ground::kLitter);
-      }
+      Inlay(square);
       if (square.number != kUpperSquare) Pave(land_, map::RoadAbove(square.number), kRoadWidth);
     }
     Pave(land_, kJettyPath, kLaneWidth);
@@ -181,6 +176,22 @@ class Landscaper {
   static void AddOval(Object& parent, Vec2 center, Vec2 radius, Color color, int order) {
     const int corners = radius.x > 10 ? 72 : 28;
     parent.Add<Shape>(EllipseOutline(center, radius, corners), color, order);
+  }
+
+  // A paw in a ring of cobbles, another ring at the rim, and worn stones in between.
+  void Inlay(const map::Square& square) {
+    const auto lay = [&](std::string_view art, Vec2 share) {
+      AddProp(land_, VillageArt(art), square.center + share * square.radius, ground::kLitter);
+    };
+    lay("mosaic", {});
+    for (int i = 0; i < 18; ++i) lay("cobble", Vec2::Towards(i * 20) * 0.33f);
+    for (int i = 0; i < 50; ++i) {
+      const Vec2 outwards = Vec2::Towards(i * 7.2f + 90);
+      if (std::abs(outwards.x) > 0.1f) lay("cobble", outwards * 0.95f);
+    }
+    for (int i = 0; i < 12; ++i) {
+      lay(i % 2 ? "pebbles" : "flagstones", Vec2::Towards(i * 30 + 10) * dice_.Range(0.5f, 0.8f));
+    }
   }
 
   void Pave(Object& parent, RouteView way, float width) {

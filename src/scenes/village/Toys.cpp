@@ -33,6 +33,7 @@ struct ToyPlan {
 template <class T>
 T& AddToy(Object& square, const ToyPlan& plan) {
   Object& object = square.AddChild(plan.name, plan.position);
+  object.SetActive(false);  // Until the player has made it.
   T& toy = object.Add<T>();
   toy.toyID = plan.id;
   toy.toyPos = plan.position + plan.catPlace;

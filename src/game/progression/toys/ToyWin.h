@@ -4,6 +4,9 @@
 
 namespace tovalin {
 
+class TotalManager;
+class ToyDecoDataManager;
+
 // The toy tab of the facility list.
 class ToyWin : public Component {
  public:
@@ -11,6 +14,14 @@ class ToyWin : public Component {
   void SetAlert();
 
   bool alert = false;  // Some toy can be levelled up.
+
+  TotalManager* tm = nullptr;
+  ToyDecoDataManager* tddm = nullptr;
+
+ private:
+  void OnStart() override;
+
+  REFERENCES(tm, tddm);
 };
 
 }  // namespace tovalin
