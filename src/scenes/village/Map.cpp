@@ -33,7 +33,7 @@ const Site& FacilitySite(int index) {
       MakeSite({-20.5f, 0}, kHomeSquare, {{-8, -1.8f}, {-11.6f, -4}, {-14.4f, -6}, {-17.8f, -6.7f}}),
       MakeSite({20.5f, 0}, kHomeSquare, {{8, -1.8f}, {11.6f, -4}, {14.4f, -6}, {17.8f, -6.7f}}),
       MakeSite({-21.8f, 16.4f}, kHomeSquare, {{-6.8f, 3.6f}, {-10.6f, 6.6f}, {-14.5f, 8.8f}, {-19, 9.3f}}),
-      MakeSite({21.5f, 16}, kHomeSquare, {{7.4f, 3.2f}, {11, 6.4f}, {14.6f, 8.7f}, {18.8f, 9.1f}}),
+      MakeSite({21.5f, 16}, kHomeSquare, {{7.4f, 3.2f}, {10.8f, 6.6f}, {14.4f, 8.8f}, {18.8f, 9.1f}}),
       // Restaurant, massage parlour, cat tower, fishing game, bakery.
       MakeSite({-13.6f, 54.4f}, kUpperSquare, {{-7, 43}, {-10.4f, 45.4f}, {-12.8f, 47.2f}}),
       MakeSite({13.6f, 54}, kUpperSquare, {{7, 43}, {10.4f, 45.2f}, {12.8f, 46.8f}}),
