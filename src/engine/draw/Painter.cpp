@@ -119,7 +119,7 @@ void Painter::Stroke(std::span<const Vec2> points, float width, Color tint) {
   if (count < 2) return;
 
   // The outline goes down one side and back up the other, so its corners pair off across the line.
-  const int corners = 2 * (count + kCapCorners);
+  const int corners = 2 * (count + 2 * kCapCorners);
   ring_.resize(corners);
   int pairs = 0;
   const auto addPair = [&](Vec2 middle, Vec2 toSide) {

@@ -42,8 +42,8 @@ struct Placed {
 constexpr Placed kFurniture[] = {
     // The home square and the post yard.
     {"post-office", map::kPostOffice}, {"cherry", {5.4f, 21}}, {"hydrangea", {13.6f, 15.6f}},
-    {"tulips", {5.2f, 16.2f}}, {"tulips", {3.6f, 15.6f}}, {"lamp", {-2.3f, 10.6f}},
-    {"bench", {9.4f, 8.4f}}, {"signpost", {-2.8f, -9.6f}}, {"bunting", {0.4f, -14}},
+    {"tulips", {5.2f, 16.2f}}, {"tulips", {3.9f, 16.8f}}, {"lamp", {2.5f, 15}},
+    {"bench", {9.4f, 8.4f}}, {"signpost", {-3.2f, -11.2f}}, {"bunting", {0.4f, -14}},
     {"lamp", {-13.2f, 3.4f}}, {"lamp", {13.2f, 3}}, {"cherry", {-13.4f, -11.6f}},
     {"fence", {-5.4f, -9.8f}}, {"fence", {-7.8f, -9.8f}}, {"fence", {5, -9.9f}},
     {"fence", {7.4f, -9.9f}}, {"tulips", {-6, -10.7f}}, {"lavender", {-7.8f, -10.8f}},
@@ -54,7 +54,8 @@ constexpr Placed kFurniture[] = {
     {"rock", {-10.6f, 24.8f}}, {"rock", {15, 29.9f}}, {"cherry", {-6.8f, 23.2f}},
     {"bunting", {0.2f, 19.4f}}, {"hydrangea", {-11, 30.6f}}, {"hydrangea", {9.4f, 24}},
     // The upper square and the farm behind it.
-    {"lamp", {-13.4f, 42}}, {"lamp", {13.4f, 41.8f}}, {"bench", {-4.6f, 49}}, {"bench", {5, 49}},
+    {"lamp", {-13.4f, 42}}, {"lamp", {13.4f, 41.8f}}, {"tulips", {2.6f, 49.6f}}, {"lavender", {-8.2f, 48}},
+    {"bench", {22.4f, 48}},
     {"vegetables", {25, 54.4f}}, {"fence", {22.6f, 57.4f}}, {"fence", {25, 57.4f}},
     {"fence", {27.4f, 57.4f}}, {"sunflower", {22, 51.4f}}, {"sunflower", {23.8f, 51}},
     {"sunflower", {25.8f, 51.3f}}, {"sunflower", {27.6f, 51}}, {"sunflower", {-22, 50.8f}},
@@ -122,7 +123,7 @@ class Landscaper {
     site.settled = &site.object().AddChild();
     site.settled->SetActive(false);
 
-    Pave(*site.settled, plan.RouteIn({{0, -4.2f}}), kLaneWidth);
+    Pave(*site.settled, plan.RouteIn({{0, -3.8f}}), kLaneWidth);
     if (index == facility::kGrooming) BuildWashingCorner(*site.settled);
     AddOval(site.object(), plan.position + Vec2{0, -0.2f}, {6.6f, 5}, kMeadow, ground::kLawn);
     LetGrowWild(*site.wild, index);

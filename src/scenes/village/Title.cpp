@@ -11,7 +11,8 @@
 namespace tovalin {
 namespace {
 
-constexpr std::array<const char*, GameStart::kLogoCount> kLogos = {"korean","latin","japanese","russian"};
+constexpr std::array<const char*, GameStart::kLogoCount> kLogos = {"korean", "latin", "japanese",
+                                                                   "russian"};
 
 Particles& BuildFallingPetals(Scene& scene) {
   const ParticleStyle petals{
@@ -50,7 +51,10 @@ void BuildTitle(Scene& scene) {
       .scale.x *= -1;
   AddWindowCat(sign.object().AddChild({}, {170, 90}), {.kind = CatKind::Ginger}, 250, "Happy_Act");
   for (int i = 0; i < GameStart::kLogoCount; ++i) {
-    start.logoTitle[i] = sign.Icon(std::string("title/logo-") + kLogos[i]).Named(kLogos[i]).Size(kFill, kFill).Hidden();
+    start.logoTitle[i] = sign.Icon(std::string("title/logo-") + kLogos[i])
+                             .Named(kLogos[i])
+                             .Size(kFill, kFill)
+                             .Hidden();
   }
   auto hint = title.Label(Text::Caption).Says("TapToStart").FontSize(56).Width(900);
   hint.Pin({0.5f, 0.2f});

@@ -144,8 +144,8 @@ Toy* Tent(Object& square, const ToyPlan& plan) {
 std::vector<Toy*> BuildToys(Object& square, int squareNum) {
   if (squareNum == kHomeSquare) {
     return {
-        YarnBall(square, {Toy::kYarnBall, "yarn-ball", {-2.8f, -1}, {kPounce, -0.2f}}),
-        Still(square, {Toy::kScratchingPost, "scratching-post", {-11, 0.6f}, {1.35f, -0.15f}}),
+        YarnBall(square, {Toy::kYarnBall, "yarn-ball", {-2.2f, -1.4f}, {kPounce, -0.2f}}),
+        Still(square, {Toy::kScratchingPost, "scratching-post", {-11, 1.2f}, {1.35f, -0.15f}}),
         Still(square, {Toy::kCatnipMat, "catnip-mat", {-7.8f, -5.6f}, {0.2f, -0.1f}, kUnderCats}),
         WindUpMouse(square, {Toy::kWindUpMouse, "wind-up-mouse", {8, 0.4f}, {2, -0.2f}}),
         Still(square, {Toy::kDonutBed, "donut-bed", {3.6f, -6.4f}, {0, 0.05f}, kUnderCats}),

@@ -55,7 +55,7 @@ void AddGliders(Object& object, Vec2 reach, int lapSeconds, Template item) {
 
 // They come out swarm by swarm once the village has woken up.
 void BuildButterflies(Object& parent) {
-  const std::pair<Vec2, Color> swarms[] = {{{9, 21}, palette::kHoney},
+  const std::pair<Vec2, Color> swarms[] = {{{-5, 21}, palette::kHoney},
                                            {{-14, -10}, palette::kWhite},
                                            {{22, -20}, palette::kPink},
                                            {{25, 53}, palette::kLilac}};
