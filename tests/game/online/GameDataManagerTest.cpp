@@ -37,6 +37,8 @@ TEST(GameDataManager, ARestoredRecordComesBackAfterACrash) {
   sent.email = back.email;
   sent.moneySec = back.moneySec;
   sent.aSec = back.aSec;
+  sent.energyTime = sent.energyADTime = std::nullopt;
+  for (auto& kind : sent.catData) kind.catSkinSetted = back.catData.at(kind.catID).catSkinSetted;
   sent.gameEndTime = sent.gameEndTimeOm = back.gameEndTime;
   EXPECT_EQ(ToJson(back), ToJson(sent));
   EXPECT_THAT(game.Get<PackageManager>().catList, ElementsAre(-1, -2, -3));

@@ -1,9 +1,13 @@
 #include "game/coats/windows/CatClosetWin.h"
 
+#include "engine/ui/Label.h"
+#include "game/foundation/text/StringManager.h"
+
 namespace tovalin {
 
-// TODO: only the outline stands.
-
-void CatClosetWin::ChangeText() {}
+void CatClosetWin::ChangeText() {
+  texts[0]->SetText(sm->GetLang("Closet"));
+  texts[1]->SetText(sm->GetLang("Developing"));
+}
 
 }  // namespace tovalin

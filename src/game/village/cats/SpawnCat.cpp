@@ -61,7 +61,7 @@ CatCtrl& SpawnCat::Make(int kind) const {
 
 void SpawnCat::Dress(CatCtrl& cat, SkinRef skin, int coatIndex, bool rare) const {
   cat.anim->SetSkin(skin);
-  catGrid->AddCat(cat.catCode, coatIndex, rare, *skin, &cat);
+  catGrid->AddCat(cat.catCode, coatIndex, rare, skin, &cat);
 }
 
 void SpawnCat::DressInOffer(CatCtrl& cat) const {
