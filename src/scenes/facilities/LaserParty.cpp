@@ -100,7 +100,7 @@ void BringTheMusic(Object& source, RazerPartyCtrl& party) {
 void BuildLaserParty(Scene& scene) {
   Plot plot(scene, facility::kLaserParty, "laser-party");
   auto& party = scene.Provide(plot.Open<RazerPartyCtrl>(
-      {{0, -1.2f}, {-3.6f, -0.7f}, {3.6f, -0.7f}, {-2, -3.1f}, {2, -3.1f}}));
+      {{-2.3f, -0.2f}, {2.3f, -0.2f}, {0, -2.9f}, {-3.9f, -2.8f}, {3.6f, -2.8f}}));
   party.route = plot.RouteIn({{0, -3.6f}});
   party.outRoute = plot.RouteOut({{0, -3.6f}});
   scene.AfterBuilding([&scene, &party] { BringTheMusic(*scene.Find("sound/party"), party); });

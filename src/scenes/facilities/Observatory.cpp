@@ -17,7 +17,7 @@ constexpr float kBehindAll = kRug.y + 0.5f;
 Animator& AddTelescope(Plot& plot, Object& mount) {
   Object& tube = plot.Attach(mount, "telescope", {0, 1.96f});
   tube.rotation = 12;
-  auto* stars = &tube.AddChild("stars", {3, 0})
+  auto* stars = &tube.AddChild("stars", {2.7f, 0})
                      .Add<Particles>(ParticleStyle{
                          .pictures = {plot.Drawing("twinkle")},
                          .rate = 3,

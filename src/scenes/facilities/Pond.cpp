@@ -13,10 +13,10 @@ namespace tovalin {
 namespace {
 
 constexpr Vec2 kLilyPad{-2.6f, 0.3f};
-constexpr Vec2 kJettyEnd{0.3f, 0.8f};
-constexpr Vec2 kJettyBend{3.8f, 0.6f};
+constexpr Vec2 kJettyEnd{0.5f, 0.8f};
+constexpr Vec2 kJettyBend{4, 0.7f};
 constexpr Vec2 kJettyFoot{4.3f, -2.3f};
-constexpr Vec2 kBank{4.2f, -3.9f};
+constexpr Vec2 kBank{4.5f, -3.9f};
 constexpr Vec2 kPastTheLantern{3, -5.1f};
 
 constexpr Rect kOpenWater{{-3.2f, -2.4f}, {1, -1.1f}};

@@ -25,7 +25,11 @@ void ShowpieceCtrl::EndBuildAnimation() {
   devCtrl->SetActive(true);
 }
 
-void ShowpieceCtrl::TakeCamera() { cam->FocusOn(WorldPosition(), kShowZoom, /*uiOff=*/true); }
+void ShowpieceCtrl::TakeCamera() {
+  cam->FocusOn(WorldPosition(), kShowZoom, /*uiOff=*/true);
+  // Near the map's edge the view would otherwise jump back inside as the show ends.
+  cam->FollowScreenWherever(WorldPosition());
+}
 
 void ShowpieceCtrl::ReturnCamera() { cam->FocusCancle(0); }
 
