@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kStay = 25;
 constexpr float kTutorialStay = 5;
-constexpr int kLastShortStayStep = 98;
 
 // From the end of the stay until the cat has landed on the edge. Later seats wait their turn.
 constexpr float kClimbOutTime = 3.3f;
@@ -19,7 +18,7 @@ constexpr float kClimbOutTimePerSeat = 0.4f;
 PoolCtrl::PoolCtrl() : CtrlParent(kStay, Admits::AnyCat) {}
 
 float PoolCtrl::Stay() const {
-  return static_cast<int>(gsl->data.tutoNum) <= kLastShortStayStep ? kTutorialStay : kStay;
+  return HurriesCats(gsl->data.tutoNum) ? kTutorialStay : kStay;
 }
 
 void PoolCtrl::Admitted(CatCtrl* cat) {
