@@ -5,6 +5,7 @@
 #include "engine/draw/Particles.h"
 #include "engine/draw/Sprite.h"
 #include "engine/motion/Animator.h"
+#include "game/village/Depth.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/Tags.h"
 #include "game/village/facilities/CtrlParent.h"
@@ -14,7 +15,6 @@
 namespace tovalin {
 namespace {
 
-constexpr int kOrdersPerUnit = 100;
 constexpr int kFlatOrder = -20000;
 constexpr int kSmokeOrder = Kit::kWorldInterfaceOrder - 1;
 
@@ -184,7 +184,7 @@ Picture Plot::Drawing(std::string_view art) const {
 }
 
 int Plot::Order(float depth) const {
-  return depth == kFlat ? kFlatOrder : static_cast<int>(-kOrdersPerUnit * At({0, depth}).y);
+  return depth == kFlat ? kFlatOrder : DepthAt(At({0, depth}).y);
 }
 
 void Sway(Object& object, float degrees, float period) {
