@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/facilities/CatSteps.h"
+#include "game/village/facilities/CatSteps.h"
 
 namespace tovalin {
 namespace {
@@ -43,9 +44,7 @@ void CatTowerCtrl::CatMovingEnd(CatCtrl* cat, int posNum) {
 }
 
 Routine CatTowerCtrl::CatMovingDown(CatCtrl* cat, int posNum) {
-  for (int level = posNum - 1; level >= 0; --level) {
-    co_await JumpDown(cat, posList[level]);
-  }
+  for (int level = posNum - 1; level >= 0; --level) co_await JumpDown(cat, posList[level]);
   cat->SetAnim(Track::Body, "Jump_Act2", Loop::No);
   Release(cat);
 }
