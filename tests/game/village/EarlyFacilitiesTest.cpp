@@ -70,10 +70,10 @@ TEST_F(EarlyFacilities, AVisitReachesItsSeatLastsItsTimeAndFreesTheSeat) {
     int seat;
     double seconds;  // From the end of the way in to the start of the way out.
   } visits[] = {
-      {facility::kPool, 0, 25 + 3.3}, {facility::kPool, 2, 25 + 4.1},
-      {facility::kSauna, 3, 30},      {facility::kGrooming, 2, 20 + 1},
-      {facility::kCabinet, 1, 20},    {facility::kFishBowl, 3, 30},
-      {facility::kRestaurant, 1, 25}, {facility::kMassage, 2, 20},
+      {facility::kPool, 0, 25 + 3.3},     {facility::kPool, 2, 25 + 4.1},
+      {facility::kSauna, 3, 30},          {facility::kGrooming, 2, 20 + 1},
+      {facility::kCabinet, 1, 20},        {facility::kFishBowl, 3, 30},
+      {facility::kRestaurant, 1, 25},     {facility::kMassage, 2, 20},
       {facility::kCatTower, 0, 1.5 + 20}, {facility::kCatTower, 3, 4 * 1.5 + 20 + 3 * 1.5},
   };
   for (const auto& visit : visits) {
@@ -96,7 +96,8 @@ TEST_F(EarlyFacilities, OnlyThePoolAndTheCabinetTakeABusyCat) {
     CtrlParent& place = Open(static_cast<facility::Index>(index));
     CatCtrl& cat = NewCat();
     cat.isWaiting = false;
-    EXPECT_EQ(place.InAct(&cat, tm.sr), index == facility::kPool || index == facility::kCabinet) << index;
+    EXPECT_EQ(place.InAct(&cat, tm.sr), index == facility::kPool || index == facility::kCabinet)
+        << index;
   }
 }
 
@@ -112,8 +113,10 @@ TEST_F(EarlyFacilities, TheTutorialsDipIsShortAndEndsOnDryLand) {
 
 TEST_F(EarlyFacilities, TheGroomerBrushesOutHairOfTheCatsColour) {
   auto& parlour = Open<ExFurCtrl>(facility::kGrooming);
-  const std::pair<int, Picture> hairs[] = {{3, parlour.furMaterial[3]}, {99, parlour.furMaterial[2]},
-                                           {-2, parlour.furMaterial2[1]}, {-9, parlour.furMaterial2[0]}};
+  const std::pair<int, Picture> hairs[] = {{3, parlour.furMaterial[3]},
+                                           {99, parlour.furMaterial[2]},
+                                           {-2, parlour.furMaterial2[1]},
+                                           {-9, parlour.furMaterial2[0]}};
   for (const auto& [kind, hair] : hairs) {
     parlour.CatFurChange(kind);
     EXPECT_EQ(parlour.hairEffect->style.pictures, std::vector{hair}) << kind;
@@ -175,17 +178,19 @@ TEST_F(EarlyFacilities, AnAnglerLeapsToAndFroAndTurnsBackToItsFish) {
 }
 
 TEST_F(EarlyFacilities, TheTestSeatWorksByHandOnly) {
+  CatCtrl& cat = NewCat();
   auto& bench = game.scene().world().AddChild().Add<MassageCtrl>();
   bench.posList = {{2, 0}};
   bench.route = bench.outRoute = {{0, 0}};
-  bench.cat = &NewCat();
-  EXPECT_FALSE(bench.InAct(bench.cat, tm.sr));
+  bench.cat = &cat;
+  game.RunFrame();
+  EXPECT_FALSE(bench.InAct(&cat, tm.sr));
 
   bench.Test();
-  SecondsUntil([&] { return bench.cat->isUsing; });
+  SecondsUntil([&] { return cat.isUsing; });
   EXPECT_FALSE(bench.FirstFreeSeat());
   bench.Test1();
-  EXPECT_NEAR(SecondsUntilSentOut(*bench.cat), 0.2, kFewFrames);
+  EXPECT_NEAR(SecondsUntilSentOut(cat), 0.2, kFewFrames);
   EXPECT_EQ(bench.FirstFreeSeat(), 0);
 }
 

@@ -3,7 +3,6 @@
 #include "base/Random.h"
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/facilities/CatSteps.h"
-#include "game/village/facilities/CatSteps.h"
 
 namespace tovalin {
 namespace {

@@ -17,9 +17,7 @@ constexpr float kClimbOutTimePerSeat = 0.4f;
 
 PoolCtrl::PoolCtrl() : CtrlParent(kStay, Admits::AnyCat) {}
 
-float PoolCtrl::Stay() const {
-  return HurriesCats(gsl->data.tutoNum) ? kTutorialStay : kStay;
-}
+float PoolCtrl::Stay() const { return HurriesCats(gsl->data.tutoNum) ? kTutorialStay : kStay; }
 
 void PoolCtrl::Admitted(CatCtrl* cat) {
   cat->inPos = inPos;
