@@ -36,6 +36,8 @@ int Language::GetLanguageNum(std::string_view systemLanguage) {
   return systemLanguage == "zh" ? language_ChinaS : language_English;
 }
 
+std::string_view Language::Code(int language) { return kLanguages[language].code; }
+
 std::string_view Language::OwnName(int language) { return kLanguages[language].ownName; }
 
 Font Language::FontOf(int language) { return kLanguages[language].font; }

@@ -28,6 +28,7 @@ struct Language {
   // From the device's language code; English for one that the game does not speak.
   static int GetLanguageNum(std::string_view systemLanguage);
 
+  static std::string_view Code(int language);
   // What its speakers call it.
   static std::string_view OwnName(int language);
   static Font FontOf(int language);
