@@ -70,7 +70,7 @@ void Painter::Stretch(Picture picture, const Rect& area, Color tint) {
     return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
   };
 
-  const Region whole = pictures_.RegionOf(picture, PixelScale());
+  const Region whole = pictures_.RegionOf(picture, PixelScale() * shrink);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect piece = cell(cuts, column, row);
