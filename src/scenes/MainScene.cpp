@@ -20,14 +20,13 @@ void BuildMainScene(Scene& scene) {
   BuildVillage(scene);
   BuildFacilities(scene);
 
-  // On the canvas, what is built later lies on top.
+  // The windows take their buttons from the main interface, so that comes first.
   BuildHud(scene);
   BuildFacilityWindow(scene);
   BuildFacilityList(scene);
   BuildNewFacilityWindow(scene);
   BuildFacilityEffects(scene);
   BuildCatWindows(scene);
-  BuildSkillPage(scene);
   BuildToyPages(scene);
   BuildMissionWindow(scene);
   BuildLetters(scene);
@@ -39,6 +38,7 @@ void BuildMainScene(Scene& scene) {
   BuildAds(scene);
   BuildOnline(scene);
   BuildTutorialGuide(scene);
+  BuildSettingsWindow(scene);
   BuildAlerts(scene);
 }
 

@@ -1,4 +1,4 @@
-// The cat window and the popups that open over it. Its "skills" page is filled by SkillPage.cpp.
+// The cat window and the popups that open over it.
 
 #include "game/coats/AddCatEnergy.h"
 #include "game/coats/windows/CatAddBtn.h"
@@ -15,6 +15,7 @@
 #include "scenes/cats/Cats.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/windows/SkillPage.h"
 #include "scenes/windows/Windows.h"
 
 namespace tovalin {
@@ -156,7 +157,7 @@ void BuildMainWindow(const Kit& ui) {
   TabBar tabs = frame.body.Tabs();
   BuildInvitePage(scene, tabs.Add("offers"));
   BuildListPage(scene, tabs.Add("mine"));
-  tabs.Add("skills").button.Says("Skill");
+  BuildSkillPage(tabs.Add("skills"));
   BuildClosetPage(scene, tabs.Add("closet"));
 
   auto& view = scene.Manager<CatWindow>();

@@ -10,7 +10,6 @@ void BuildFacilityList(Scene& scene);
 void BuildNewFacilityWindow(Scene& scene);
 void BuildFacilityEffects(Scene& scene);
 void BuildCatWindows(Scene& scene);
-void BuildSkillPage(Scene& scene);
 void BuildToyPages(Scene& scene);
 void BuildMissionWindow(Scene& scene);
 void BuildLetters(Scene& scene);
@@ -22,6 +21,7 @@ void BuildMailBox(Scene& scene);
 void BuildAds(Scene& scene);
 void BuildOnline(Scene& scene);
 void BuildTutorialGuide(Scene& scene);
+void BuildSettingsWindow(Scene& scene);
 void BuildAlerts(Scene& scene);
 
 }  // namespace tovalin
