@@ -13,7 +13,7 @@ namespace {
 Object& AddSunbather(Plot& plot) {
   constexpr Vec2 kLounger{2.6f, 3};
   plot.Prop("lounger", kLounger);
-  Object& cat = plot.Group("sunbather", kLounger + Vec2{0, 0.85f}, kLounger.y);
+  Object& cat = plot.Group("sunbather", kLounger + Vec2{-0.2f, 0.85f}, kLounger.y);
   AddCat(cat, {.kind = CatKind::Silver}, "LayDown_Act")
       .Play(Track::Face, "Satisfied_Face", Loop::Yes);
   cat.SetActive(false);
