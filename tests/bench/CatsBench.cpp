@@ -1,4 +1,5 @@
 #include "bench/Allocations.h"
+#include "desktop/sdl/SdlGraphics.h"
 #include "engine/Camera.h"
 #include "engine/Runtime.h"
 #include "game/coats/CatKind.h"
@@ -22,7 +23,10 @@ void CatsInSight(benchmark::State& state) {
   Runtime& runtime = Runtime::Current();
   runtime.DrawNow();
   const CountAllocations allocations(state);
-  for (auto _ : state) runtime.RunFrame(state.range(1) ? Draw::Yes : Draw::No);
+  for (auto _ : state) {
+    runtime.RunFrame(state.range(1) ? Draw::Yes : Draw::No);
+    if (state.range(1)) game.graphics().Finish();
+  }
 }
 BENCHMARK(CatsInSight)
     ->ArgNames({"cats", "drawn"})
