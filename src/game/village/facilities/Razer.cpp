@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Object.h"
 #include "engine/draw/Shapes.h"
+#include "game/village/Depth.h"
 
 namespace tovalin {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr int kFollowerLead = 120;
 
 bool Reached(Vec2 value, Vec2 target) { return Distance(value, target) < 0.00001f; }
-
-int OrderAt(float y) { return static_cast<int>(-100 * y); }
 
 }  // namespace
 
@@ -49,13 +48,13 @@ void Razer::Moving() {
 void Razer::SetLine() {
   if (Reached(BeamEnd(), movement)) Moving();
   Sweep();
-  Place(OrderAt(WorldPosition().y));
+  Place(DepthAt(WorldPosition().y));
 }
 
 void Razer::SetLineWithRoute() {
   if (Reached(BeamEnd(), movement)) Following();
   Sweep();
-  Place(OrderAt(WorldPosition().y + BeamEnd().y) + kFollowerLead);
+  Place(DepthAt(WorldPosition().y + BeamEnd().y) + kFollowerLead);
 }
 
 void Razer::Flashing() {
