@@ -9,6 +9,7 @@
 #include "game/online/account/User.h"
 #include "game/village/TotalManager.h"
 #include "game/village/cats/CatCtrl.h"
+#include "game/village/development/DevDataManager.h"
 #include "playtest/HeadlessGame.h"
 
 namespace tovalin {
@@ -39,11 +40,22 @@ Json Describe(const std::vector<CatCtrl*>& cats) {
   return {list};
 }
 
+Json Describe(const std::vector<SkillDataList>& facilities) {
+  Json::Array list;
+  for (const SkillDataList& facility : facilities) {
+    const auto [level, grade, stars] = facility.curLevelList;
+    list.push_back({Json::Object{
+        {"level", Encode(level)}, {"grade", Encode(grade)}, {"stars", Encode(stars)}}});
+  }
+  return {list};
+}
+
 void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
   state.insert(state.end(), {{"player", Encode(gsl.data)},
                              {"coupons", Encode(gsl.dataCash)},
                              {"balance", Encode(gsl.money->GetMoney())},
                              {"income", Encode(gsl.money->secMoneyVal)},
+                             {"facilities", Describe(gsl.ddm->skillDataList)},
                              {"gems", Encode(gsl.jc->JweNow())},
                              {"signedIn", {User::Instance().IsSignedIn()}}});
 }
