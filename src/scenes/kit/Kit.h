@@ -11,7 +11,7 @@ namespace tovalin {
 struct WindowShape {
   Layer layer = Layer::Windows;
   Length width = 940;
-  Length height = kFit;  // A window with tabs or a list needs a number; 1400 is tall.
+  Length height = kFit;  // At most 1720. Give one with tabs a number, or it jumps between pages.
   bool closable = true;  // Without it `close` stays hidden.
 };
 

@@ -27,7 +27,7 @@ struct TextLook {
 // By `Text`.
 constexpr TextLook kTextLooks[] = {
     {54, 30, kInk}, {42, 26, kInk},      {34, 24, kInk},         {32, 24, kQuiet},
-    {28, 22, kInk}, {38, 24, kWhite, 4}, {44, 26, kHoney, 4.5f},
+    {28, 24, kInk}, {38, 24, kWhite, 4}, {44, 26, kHoney, 4.5f},
 };
 
 // By `Tone`.

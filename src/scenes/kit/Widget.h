@@ -62,7 +62,7 @@ class Node {
   Widget<tovalin::Image> Card(Color color = palette::kPaper) const;
   Widget<tovalin::Image> Plate() const;
 
-  // A scrolling column, row or grid that fills the room left, so give it or its window a height.
+  // A scrolling column, row or grid that fills the room left, or grows with its window.
   // What is made in it goes into its content; `Size`, `At` and the like apply to its frame.
   Widget<ScrollList> List(std::string name = "list") const;
   Widget<ScrollList> ListAcross(std::string name = "list") const;

@@ -3,6 +3,7 @@
 #include "game/foundation/interface/ClickEffect.h"
 #include "game/foundation/interface/QuitAlertManager.h"
 #include "game/foundation/interface/ZUVToastManager.h"
+#include "scenes/kit/Entrances.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/windows/Windows.h"
 
@@ -35,6 +36,8 @@ void BuildGenericAlerts(Kit& ui) {
   auto& alerts = ui.scene().Manager<AlertManager>();
   // One backdrop serves both, so it lies in a screen of its own, behind either.
   alerts.bg = ui.Screen(Layer::Alerts).Veil().Hidden();
+  alerts.bg->Add<FadeIn>();
+  alerts.bg->Add<ComeForward>();
 
   const Window notice = AlertFrame(ui, "alert", Layer::Alerts);
   alerts.alertOk = &notice.Add<AlertOk>();

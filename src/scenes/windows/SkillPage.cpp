@@ -43,7 +43,7 @@ void AddSkillRow(Node rows, int skill, SkillWinManager& view) {
   row.skillLevel = middle.Label(Text::Quiet).Width(130).Right();
   view.infoBlankList.push_back(&AddInfoPanel(middle));
   row.infoBtn = card.PictureButton("info", "ui/info", 88);
-  row.infoBtn->disabledOpacity = 0.01f;
+  row.infoBtn->disabledOpacity = 0;
 
   const auto lock = card.Surface("ui/card", palette::kLocked.WithAlpha(0.6f)).Cover().Pad(26, 0);
   lock.Icon("ui/lock", 72).At(kRight);
@@ -66,7 +66,7 @@ void BuildSkillPage(const Tab& tab) {
   const Panel rows = tab.page.Column(12).Height(kFill);
   for (int skill = 0; skill < SkillId::kCount; ++skill) AddSkillRow(rows, skill, view);
 
-  const auto button = tab.page.Button("level-up").TwoLines().Width(500);
+  const auto button = tab.page.Button("level-up", Tone::Build).TwoLines().Width(500);
   const auto maxed = button.Label(Text::Caption).Cover().Hidden();
   view.levelUpBtn = button;
   view.levelUpNeedText = button->subline;
