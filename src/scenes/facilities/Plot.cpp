@@ -194,11 +194,4 @@ void Sway(Object& object, float degrees, float period) {
       .Rotate(object, {{0, -degrees}, {period / 2, degrees}, {period, -degrees}});
 }
 
-void Bob(Object& object, float height, float period) {
-  object.Add<Animator>()
-      .State("Bob", period)
-      .Loop()
-      .Move(object, {{0, {}}, {period / 2, {0, height}}, {period, {}}});
-}
-
 }  // namespace tovalin

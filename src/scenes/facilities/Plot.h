@@ -80,8 +80,7 @@ class Plot {
   CtrlParent* sign_ = nullptr;
 };
 
-// Keep an object rocking about its pivot, or floating up and down, once in `period` seconds.
+// Keeps an object rocking about its pivot, once in `period` seconds.
 void Sway(Object& object, float degrees, float period);
-void Bob(Object& object, float height, float period);
 
 }  // namespace tovalin

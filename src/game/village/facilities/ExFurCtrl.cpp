@@ -2,6 +2,7 @@
 
 #include "engine/draw/Particles.h"
 #include "engine/motion/Animator.h"
+#include "game/coats/CatKind.h"
 #include "game/village/cats/CatCtrl.h"
 
 namespace tovalin {
@@ -23,9 +24,9 @@ Picture HairOf(const std::vector<Picture>& hairs, int index, int fallback) {
 ExFurCtrl::ExFurCtrl() : CtrlParent(kStay) {}
 
 void ExFurCtrl::CatFurChange(int catCode) {
-  hairEffect->style.pictures = {catCode >= 0
-                                    ? HairOf(furMaterial, catCode, kUsualHair)
-                                    : HairOf(furMaterial2, -catCode - 1, kUsualSpecialHair)};
+  hairEffect->style.pictures = {
+      catCode >= 0 ? HairOf(furMaterial, catCode, kUsualHair)
+                   : HairOf(furMaterial2, SpecialIndex(catCode), kUsualSpecialHair)};
 }
 
 void ExFurCtrl::Admitted(CatCtrl* cat) {
