@@ -24,8 +24,12 @@ class TimeSpan {
   constexpr double TotalHours() const { return TotalMinutes() / 60; }
   constexpr double TotalDays() const { return TotalHours() / 24; }
 
-  constexpr TimeSpan operator+(TimeSpan t) const { return TimeSpan(milliseconds_ + t.milliseconds_); }
-  constexpr TimeSpan operator-(TimeSpan t) const { return TimeSpan(milliseconds_ - t.milliseconds_); }
+  constexpr TimeSpan operator+(TimeSpan t) const {
+    return TimeSpan(milliseconds_ + t.milliseconds_);
+  }
+  constexpr TimeSpan operator-(TimeSpan t) const {
+    return TimeSpan(milliseconds_ - t.milliseconds_);
+  }
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
  private:
