@@ -112,7 +112,7 @@ void TotalManager::Build(int num) {
   ++gsl->data.devCnt;
   moneyCalVal->SetJwe();
   missionManager->MissionClearCheck(MissionCode::BuildFacility, 0, 1);
-  if (Step() == TutorialStep::BuildSecond) tuto->TutoCheck(TutorialStep::OpenSecondFacility);
+  if (Step() == TutorialStep::BuildSecond) tuto->TutoCheck(TutorialStep::OpenForGrade);
   if (num <= kLastPlainBuild) ShowPlate(num);
   ClearPlot(num);
   toyWin->SetAlert();

@@ -22,6 +22,8 @@ void BuildPostYard(Scene& scene);
 void BuildTitle(Scene& scene);
 // The six toys of the home square or of the upper one, in the order of their numbers.
 std::vector<Toy*> BuildToys(Object& square, int squareNum);
+// The lanterns and the porters that celebrate an ad letter.
+void BuildParade(Scene& scene);
 // The dusty cat on its mat, for the player to rub clean.
 void BuildWashingCorner(Object& parent);
 

@@ -28,6 +28,9 @@ void SoundClick::SetVolumeX(bool basic, float vol, AudioSourceType sourceType) {
 
 void SoundClick::MuteBgm(bool mute) { Source(BGM)->mute = Source(SFX_Dev)->mute = mute; }
 
-void SoundClick::MuteSfx(bool mute) { Source(SFX_Cat)->mute = Source(SFX_Click)->mute = mute; }
+void SoundClick::MuteSfx(bool mute) {
+  Source(SFX_Cat)->mute = Source(SFX_Click)->mute = mute;
+  for (AudioSource* source : showSources) source->mute = mute;
+}
 
 }  // namespace tovalin

@@ -60,6 +60,7 @@ class SoundClick : public Component {
   AudioSource*& Source(AudioSourceType type) { return _sources[static_cast<int>(type)]; }
 
   ZUVSoundSo soundSo;
+  std::vector<AudioSource*> showSources;  // Played by others, and muted with the effects.
   std::array<AudioSource*, kSourceCount> _sources{};
   REFERENCES(_sources);
 

@@ -69,8 +69,8 @@ void CtrlWindow::Open(int facility, bool sound) {
 void CtrlWindow::AdvanceTutorial() {
   using enum TutorialStep;
   const TutorialStep step = gsl->data.tutoNum;
-  if (step == OpenSecondFacility || step == LevelUp) tuto->TutoCheck(LevelUp);
-  if (step == OpenFirstFacility || step == GradeUp) tuto->TutoCheck(GradeUp);
+  if (step == OpenForGrade || step == TakeGrade) tuto->TutoCheck(TakeGrade);
+  if (step == OpenForStar || step == TakeStar) tuto->TutoCheck(TakeStar);
 }
 
 void CtrlWindow::Close(bool sound) {
