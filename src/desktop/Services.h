@@ -7,6 +7,7 @@
 #include "desktop/sdl/SdlFonts.h"
 #include "desktop/standins/Journals.h"
 #include "desktop/standins/LocalGamesSignIn.h"
+#include "desktop/standins/PictureFolder.h"
 #include "desktop/standins/Replies.h"
 #include "desktop/storage/DataFolder.h"
 #include "desktop/storage/Disk.h"
@@ -40,6 +41,7 @@ struct Services {
   FileSaveStore saves;
   SdlFonts fonts;
   DesktopDevice device;
+  PictureFolder sharing;
   Replies replies;
   LocalGamesSignIn gamesSignIn;
   AnalyticsJournal analytics;

@@ -100,6 +100,9 @@ class WindowedGame {
 
 }  // namespace
 
-void PlayInWindow(const LaunchOptions& options) { WindowedGame(options).Run(); }
+void PlayInWindow(LaunchOptions options) {
+  if (options.picturesDir.empty()) options.picturesDir = PictureFolder::UsersOwn();
+  WindowedGame(options).Run();
+}
 
 }  // namespace tovalin

@@ -5,6 +5,6 @@
 namespace tovalin {
 
 // Plays the game in a window until the player leaves it. Throws when it cannot start.
-void PlayInWindow(const LaunchOptions& options);
+void PlayInWindow(LaunchOptions options);
 
 }  // namespace tovalin

@@ -15,6 +15,7 @@ class Preferences;
 class ProtectedStorage;
 class SaveStore;
 class Settings;
+class Sharing;
 class SystemClock;
 
 // Everything that the game asks of the device it runs on. The host owns the services and keeps them
@@ -31,6 +32,7 @@ struct Platform {
   SaveStore& saves;
   Device& device;
   Links& links;
+  Sharing& sharing;
   GamesSignIn& gamesSignIn;
   Analytics& analytics;
   Notifications& notifications;

@@ -34,6 +34,7 @@ void BuildMainScene(Scene& scene) {
   BuildShop(scene);
   BuildCollectionWindow(scene);
   BuildWallpaperMaker(scene);
+  BuildCaptureControls(scene);
   BuildMailBox(scene);
   BuildAds(scene);
   BuildOnline(scene);

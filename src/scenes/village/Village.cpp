@@ -53,27 +53,12 @@ void BuildSquares(Scene& scene) {
   tm.squareCtrl[kUpperSquare]->SetActive(false);
 }
 
-// The frame that closes in on a cat that is picked for a photograph.
-Animator& BuildFocusFrame(Scene& scene) {
-  Panel screen = Kit(scene).Screen(Layer::Effects, "focus-frame");
-  Object& frame = screen.Icon("village/focus-frame", 380).Hidden().object();
-  auto& animator = screen.Add<Animator>(TimeBase::Real);
-  animator.State("Idle").Hide(frame);
-  animator.State("Focus", 0.8f)
-      .Show(frame)
-      .Scale(frame, {{0, 1.6f}, {0.3f, 1, Ease::OutBack}})
-      .Fade(frame, {{0, 0}, {0.15f, 1}, {0.55f, 1}, {0.8f, 0}})
-      .Then("Idle");
-  return animator.OnTrigger("Focus", "Focus");
-}
-
 void BuildCamera(Scene& scene) {
   Camera& camera = scene.camera();
   camera.background = palette::kGrass;
   auto& cam = scene.Provide(camera.object().Add<CameraZoomMove>());
   cam.mainCam = &camera;
   cam.bound = map::kBounds;
-  cam.camFocus = &BuildFocusFrame(scene);
   scene.Bind(cam.ui, "hud");
 }
 

@@ -17,6 +17,7 @@ void BuildAwayWindow(Scene& scene);
 void BuildShop(Scene& scene);
 void BuildCollectionWindow(Scene& scene);
 void BuildWallpaperMaker(Scene& scene);
+void BuildCaptureControls(Scene& scene);
 void BuildMailBox(Scene& scene);
 void BuildAds(Scene& scene);
 void BuildOnline(Scene& scene);

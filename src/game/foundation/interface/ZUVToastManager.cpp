@@ -15,6 +15,10 @@ void ZUVToastManager::ToastWithUI(std::string_view message, const Object& target
   if (ZUVToastManager* toast = Instance()) toast->ShowAt(message, target.WorldPosition().y);
 }
 
+void ZUVToastManager::Dismiss() {
+  if (ZUVToastManager* toast = Instance()) toast->SetShown(false);
+}
+
 void ZUVToastManager::SetFont(Font font) {
   if (ZUVToastManager* toast = Instance()) toast->infoViewer->toastText->font = font;
 }

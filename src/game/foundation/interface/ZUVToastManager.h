@@ -44,6 +44,7 @@ class ZUVToastManager : public SingletonComponent<ZUVToastManager> {
   static void Toast(std::string_view message, const Object& target);
   static void ToastWithUI(std::string_view message, const Object& target);
   static void ToastWithGUI(std::string_view /*message*/, const Object& /*target*/) {}
+  static void Dismiss();
   static void SetFont(Font font);
 
   ZUVToastAsset mToastAsset;

@@ -1,0 +1,46 @@
+#include "game/progression/capture/Screenshot.h"
+
+#include "base/Format.h"
+#include "engine/Clock.h"
+#include "engine/Object.h"
+#include "game/foundation/interface/ZUVToastManager.h"
+#include "game/foundation/text/StringManager.h"
+#include "platform/Graphics.h"
+#include "platform/Platform.h"
+
+namespace tovalin {
+namespace {
+
+std::string FileName(CivilTime t) {
+  return Format("Screenshot{0:00}-{1:00}-{2:0000}-{3:00}-{4:00}-{5:00}.png", t.day, t.month, t.year,
+                t.hour, t.minute, t.second);
+}
+
+}  // namespace
+
+std::optional<Sharing::Receipt> ShareScreen() {
+  Platform& device = Component::platform();
+  const std::optional<std::string> png = device.graphics.EncodePng(device.graphics.ReadScreen());
+  if (!png) return std::nullopt;
+  const std::string name = FileName(device.clock.LocalNow().Civil());
+  const std::optional<std::string> path = device.sharing.WriteTemporary(name, *png);
+  return path ? device.sharing.Share(*path) : std::nullopt;
+}
+
+Routine ShareScreenWithout(Object* controls, StringManager* texts) {
+  Component::clock().timeScale = 0;
+  controls->SetScale(0);
+  ZUVToastManager::Dismiss();
+  co_await EndOfFrame();
+
+  const std::optional<Sharing::Receipt> receipt = ShareScreen();
+  controls->SetScale(1);
+  Component::clock().timeScale = 1;
+  if (!receipt) {
+    ZUVToastManager::Toast(texts->GetLang("ShareFailed"), *controls);
+  } else if (!receipt->keptIn.empty()) {
+    ZUVToastManager::Toast(Format(texts->GetLang("ShareKeptIn"), receipt->keptIn), *controls);
+  }
+}
+
+}  // namespace tovalin
