@@ -9,6 +9,7 @@
 #include "desktop/storage/Disk.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
+#include "game/foundation/boot/SceneNames.h"
 #include "game/online/cloud/GameDataManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Gestures.h"
@@ -168,7 +169,12 @@ Fields ShotCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+// Sits out the boot scene, if that is where the game still is.
 GameDataManager& CloudBridge(HeadlessGame& game) {
+  for (int left = FramesIn(kPatienceSeconds); left > 0 && game.scene().name() == kBootScene;
+       --left) {
+    game.RunFrame();
+  }
   auto* bridge = game.scene().Provided<GameDataManager>();
   if (!bridge) throw CommandFailure("this scene holds no progress");
   return *bridge;

@@ -11,7 +11,6 @@
 namespace tovalin {
 namespace {
 
-constexpr double kPatienceSeconds = 60;
 // A target that moves further in a frame, as a share of its size, would slip from under the finger.
 constexpr float kSteadyEnough = 0.1f;
 

@@ -9,6 +9,9 @@ namespace tovalin {
 
 class HeadlessGame;
 
+// How long a command waits for what it needs.
+inline constexpr double kPatienceSeconds = 60;
+
 // What a player can see and touch now: "targets" and "labels".
 Json::Object DescribeSight(HeadlessGame& game);
 

@@ -122,8 +122,6 @@ void AddCatEnergy::EnergyBuy() {
   if (jc->UseJwe(GemSpend::Energy)) {
     sc->ClickSound(AudioClipType::Effect_Possitive);
     gsl->data.energy += kBoughtAtOnce;
-    // The wallet has saved the payment already.
-    gsl->SaveGameData();
     buyEnergy->interactable = CanBuy();
     ce->ClickEffectShow(ClickEffect::kEnergyBought, buyEnergy->object().CanvasPosition());
   }

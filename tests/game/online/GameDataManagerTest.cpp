@@ -95,6 +95,9 @@ TEST(GameDataManager, ARecordThatTheGameCouldNotRunWithChangesNothing) {
       [](GameData& r) { r.jweCheckList[1] = -2'000'000'000; },
       [](GameData& r) { r.catData.resize(15); },
       [](GameData& r) { r.catData[1].catID = 14; },
+      [](GameData& r) {
+        r.catData.assign(10, {.catSkinList = std::vector(5, r.catData[0].catSkinList[0])});
+      },
       [](GameData& r) { r.catData[0].catSkinList[0].skinNum[0] = 99; },
       [](GameData& r) { r.catData[0].catSkinSetted.skinNum = {1}; },
   };

@@ -35,7 +35,7 @@ TEST_F(SkillPageTest, PointsRaiseTheSkillWhoseTurnItIsForGood) {
   EXPECT_FALSE(page.levelUpBtn->interactable || page.directoryAlert->activeSelf());
   game.Do("tap skill-0/info\nsee 110%");
 
-  game.Restart();
+  game.Crash();
   EXPECT_EQ(game.Get<SkillDataManager>().GetSkillLevel(0), 1);
   EXPECT_EQ(game.Get<GameSaveLoad>().data.point, 1);
 }

@@ -75,6 +75,15 @@ void JweChecker::LoadData() {
 void JweChecker::SaveData() {
   kEarningsFile.WriteUnlessEmpty(jweCheckList, Setting());
   kSpendingsFile.WriteUnlessEmpty(jweUsedList, Setting());
+  unsaved_ = false;
+}
+
+void JweChecker::SaveIfChanged() {
+  if (unsaved_) SaveData();
+}
+
+void JweChecker::OnLateFrame() {
+  if (unsaved_) gsl->SaveGameData();
 }
 
 int JweChecker::GetJwe() const {
@@ -92,7 +101,8 @@ int JweChecker::GetUseCashByNum(GemSpend kind) { return Lookup(kPrices, kind); }
 void JweChecker::AddEarn(GemEarn kind) {
   if (GetEarnCashByNum(kind) == 0) return;
   ++jweCheckList[static_cast<int>(kind)];
-  SaveAndShow();
+  SaveData();
+  ShowBalance();
 }
 
 void JweChecker::AddJweByCoupon(int jwe) {
@@ -106,12 +116,12 @@ bool JweChecker::UseJwe(GemSpend kind) {
   if (price == 0 || JweNow() < price) return false;
   platform().analytics.LogEvent(Format("Use Cash (num: {0})", static_cast<int>(kind)));
   ++jweUsedList[static_cast<int>(kind)];
-  SaveAndShow();
+  unsaved_ = true;
+  ShowBalance();
   return true;
 }
 
-void JweChecker::SaveAndShow() {
-  SaveData();
+void JweChecker::ShowBalance() {
   mcv->SetJwe();
   if (sm->IsShowing()) sm->Open();
 }

@@ -20,6 +20,7 @@ class JweChecker : public DataManager {
   void Init();
   void LoadData();
   void SaveData();
+  void SaveIfChanged();
 
   int JweNow() const { return GetJwe() - GetJweUsed(); }
   int GetJwe() const;
@@ -28,7 +29,9 @@ class JweChecker : public DataManager {
   void AddEarn(GemEarn kind);
   void AddJweByCoupon(int jwe);
 
-  // Spends the price of `kind`. Refuses, changing nothing, when the balance is short.
+  // Spends the price of `kind`. Refuses, changing nothing, when the balance is short. The payment
+  // is stored right after the player record, by the end of the frame, so a crash cannot take the
+  // gems and what they bought.
   [[nodiscard]] bool UseJwe(GemSpend kind);
 
   // Both are 0 for a kind that does not exist.
@@ -51,7 +54,10 @@ class JweChecker : public DataManager {
  private:
   REFERENCES(gsl, bm, mcv, sm);
 
-  void SaveAndShow();
+  void OnLateFrame() override;
+  void ShowBalance();
+
+  bool unsaved_ = false;
 };
 
 }  // namespace tovalin

@@ -62,8 +62,9 @@ std::string LoadPassword(Platform& platform) {
 }
 
 void SavePassword(ProtectedStorage& storage, const std::string& password) {
-  if (!password.empty() && storage.Get(kPasswordKey) != password)
+  if (!password.empty() && storage.Get(kPasswordKey) != password) {
     storage.Set(kPasswordKey, password);
+  }
 }
 
 }  // namespace
@@ -135,15 +136,17 @@ bool GameSaveLoad::EarnsWhileAway() const {
   return IsFreePlay(data.tutoNum) && money->secMoneyNum > 0;
 }
 
+// What was bought is written before what paid for it, so that a crash in between cannot take both:
+// levels before the record with its coins, and the record with its goods before the gems.
 void GameSaveLoad::SaveGameData() {
   if (!loaded_) return;
-  // Levels go first, so that a crash between the two writes cannot take the coins and the level.
   ddm->SaveIfChanged();
   RefreshMoneyFields();
   Preferences& store = platform().preferences;
   WritePreferences(store, RecordToStore());
   WritePreferences(store, dataCash);
   store.Flush();
+  jc->SaveIfChanged();
   SavePassword(platform().protectedStorage, data.password);
   saveTimmer_ = 0;
 }

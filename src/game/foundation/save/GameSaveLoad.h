@@ -52,7 +52,7 @@ class GameSaveLoad : public Component {
   void LoadGameData();
   bool IsLoaded() const { return loaded_; }
 
-  // Writes the record, and with it any facility levels that it has paid for.
+  // Writes the record, and with it any facility levels and gem payments that are not yet stored.
   void SaveGameData();
 
   // After a paid ad: uploads the cloud record if it is time to.

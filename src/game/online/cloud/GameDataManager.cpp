@@ -55,8 +55,9 @@ bool GameDataManager::SettingDataLoaded(const std::optional<GameData>& data) {
   return true;
 }
 
+// The player record goes last: it names the account, so a restore that is cut short is not taken
+// for a finished one.
 void GameDataManager::SaveEverything() {
-  gsl->SaveGameData();
   gsl->cdl->SaveData();
   gsl->sdm->SaveData();
   gsl->mdm->SaveDataAll();
@@ -68,6 +69,7 @@ void GameDataManager::SaveEverything() {
   gsl->pm->SaveData();
   gsl->jc->SaveData();
   mmrdm->SaveData();
+  gsl->SaveGameData();
 }
 
 void GameDataManager::ChangeSceneForBannedUser() { runtime().scenes().Load(kBannedScene); }

@@ -78,6 +78,7 @@ void SkillWinManager::LevelUp() {
 
   sdm->LevelUp(skill);
   moneyCalVal->ChangeValueBySkill(skill);
+  gsl->SaveGameData();  // The level is stored already; so must its price be.
   Setting();
   CheckClickable();
   CheckLockedOrNot();

@@ -44,11 +44,12 @@ struct Shelf {
     load(shownFile, shown, parts.size(), true);
   }
 
+  // Levels go first, so that a crash in between cannot take the parts and the level they made.
   void Save(const std::vector<int>& parts, const std::vector<bool>& shown,
             const std::vector<int>& levels, const FileSettings& settings) const {
-    partsFile.WriteUnlessEmpty(parts, settings);
-    shownFile.WriteUnlessEmpty(shown, settings);
     levelsFile.WriteUnlessEmpty(levels, settings);
+    shownFile.WriteUnlessEmpty(shown, settings);
+    partsFile.WriteUnlessEmpty(parts, settings);
   }
 
   SaveFile<std::vector<int>> partsFile;

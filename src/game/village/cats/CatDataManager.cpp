@@ -1,5 +1,6 @@
 #include "game/village/cats/CatDataManager.h"
 
+#include "game/foundation/save/PlayerData.h"
 #include "game/foundation/save/SaveFile.h"
 
 namespace tovalin {
@@ -12,10 +13,12 @@ constexpr SaveFile<std::vector<CatData>> kFile{
 }  // namespace
 
 bool CatDataManager::IsSound(const std::vector<CatData>& kinds) {
+  std::ptrdiff_t cats = 0;
   for (int kind = 0; kind < std::ssize(kinds); ++kind) {
     if (kinds[kind].catID != kind || !kinds[kind].IsSound()) return false;
+    cats += std::ssize(kinds[kind].catSkinList);
   }
-  return true;
+  return cats <= PlayerData::kMaxCats;
 }
 
 void CatDataManager::Init() {

@@ -92,6 +92,8 @@ void CtrlWindow::SkillLevelUp(int facility, int skillNum) {
   if (skillNum == DevTrack::Level) RaiseLevel(facility);
   if (skillNum == DevTrack::Grade) RaiseGrade(facility);
   if (skillNum == DevTrack::Stars) RaiseStars(facility);
+  // A grade or a star stores the levels bought before it, so their price is stored as well.
+  if (skillNum != DevTrack::Level) gsl->SaveGameData();
 
   SetWorldUISkillUpAvailable(facility);
   money->SetSecMoney();

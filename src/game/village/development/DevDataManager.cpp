@@ -20,6 +20,7 @@ constexpr Decimal kCostPerLevel = 1.2_dec;
 constexpr Decimal kIncomePerLevel = 1.1_dec;
 constexpr int kLevelsPerGrade = 30;
 constexpr int kFirstGradeUpLevel = 15;  // At the first facility, so that the tutorial reaches it.
+constexpr int kMostStars = 3;
 constexpr int kNoLimit = -1;
 constexpr int kLevelBeyondAnyTable = 100'000;
 
@@ -30,6 +31,7 @@ bool IsSound(const SkillDataList& row) {
   const auto isLevel = [](int level) { return level >= 1 && level < kLevelBeyondAnyTable; };
   const auto isAmount = [](LimitVal amount) { return amount.a <= LimitVal::kMaxUnit; };
   return std::ranges::all_of(row.curLevelList, isLevel) &&
+         row.curLevelList[DevTrack::Stars] <= kMostStars &&
          std::ranges::all_of(
              std::array{row.skillNeedMoneyStart, row.SkillNeedMoneyNow, row.devMakeMoneyNow},
              isAmount);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <filesystem>
+#include "game/foundation/money/JweChecker.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/progression/missions/MissionDataManager.h"
@@ -41,6 +42,31 @@ TEST(GameSaveLoad, TheAutosaveKeepsALevelWithItsPayment) {
   game.Crash();
   game.Do("expect balance.num 45");
   EXPECT_EQ(game.Get<DevDataManager>().GetSkillCurLevel(0, DevTrack::Level), 2);
+}
+
+TEST(GameSaveLoad, ACrashKeepsEitherTheGemsOrWhatTheyBought) {
+  TestGame game;
+  game.Get<JweChecker>().AddJweByCoupon(35);
+  const auto buyCoins = [&] {
+    ASSERT_TRUE(game.Get<JweChecker>().UseJwe(GemSpend::CoinsOneHour));
+    game.Get<Money>().MoneyUpFunc({500, 0}, true);
+  };
+  buyCoins();
+  game.Crash();
+  game.Do("expect gems 35\nexpect balance.num 80");
+
+  buyCoins();
+  game.RunFrame();
+  game.Crash();
+  game.Do("expect gems 0\nexpect balance.num 580");
+}
+
+TEST(GameSaveLoad, AFacilityWithMoreStarsThanThereAreCountsAsLost) {
+  TestGame game;
+  game.Do("restore fixtures/early.json");
+  game.Get<DevDataManager>().skillDataList[0].curLevelList[DevTrack::Stars] = 9;
+  game.Restart();
+  game.Do("expect facilities.0.stars 1");
 }
 
 TEST(GameSaveLoad, StampsTheTimeOfLeavingButNotForAnAd) {
