@@ -5,8 +5,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
-# When it optimises, it also takes the unused alternatives of a variant for uninitialised.
-add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>)
+# When it optimises (in every build, since the hot layers are optimised in all), it also takes the
+# unused alternatives of a variant, or a member pointer's call under the sanitizers, for
+# uninitialised.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "base/Log.h"
 #include "desktop/storage/Disk.h"
 
 namespace tovalin {
@@ -34,11 +33,11 @@ Json Parse(std::string_view text, std::string_view origin) {
 void Merge(Json& settings, const Json& overlay, const std::string& prefix) {
   for (const auto& [name, value] : overlay.items()) {
     const std::string key = prefix + name;
-    if (!settings.contains(name)) {
-      WriteLog(LogLevel::Warning, "there is no setting " + key);
-    } else if (const std::string type = settings[name].type_name(); type != value.type_name()) {
+    if (!settings.contains(name)) throw std::runtime_error("there is no setting " + key);
+    if (const std::string type = settings[name].type_name(); type != value.type_name()) {
       throw std::runtime_error("the setting " + key + " must be of type " + type);
-    } else if (value.is_object()) {
+    }
+    if (value.is_object()) {
       Merge(settings[name], value, key + '.');
     } else {
       settings[name] = value;

@@ -9,7 +9,8 @@ namespace tovalin {
 // Settings from a JSON file, with others laid over it key by key.
 class JsonSettings : public Settings {
  public:
-  // These throw when the JSON cannot be read, or changes the type of a setting.
+  // These throw when the JSON cannot be read, names a setting that there is not, or changes the
+  // type of one.
   explicit JsonSettings(const std::string& file);
   void OverlayFile(const std::string& file);
   void Overlay(std::string_view json, std::string_view origin);

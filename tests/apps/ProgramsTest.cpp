@@ -36,6 +36,7 @@ class ProgramsSlowTest : public testing::Test {
 TEST_F(ProgramsSlowTest, BadInputGetsOneClearLineAndAStatus) {
   folder.Write("file", "{ not JSON");
   folder.Write("mistyped.json", R"({"switches": {"isTest": "yes"}})");
+  folder.Write("misspelt.json", R"({"standIns": {"sharing": {"fail": true}}})");
   const DataFolder locked(folder.File("locked"));
   std::filesystem::create_directories(folder.File("bare/assets"));
   std::filesystem::create_directories(folder.File("bare/bin"));
@@ -52,6 +53,7 @@ TEST_F(ProgramsSlowTest, BadInputGetsOneClearLineAndAStatus) {
       {"tovalin-playtest --data-dir locked", "in use"},
       {"tovalin-playtest --data-dir data --settings file", "not a JSON object"},
       {"tovalin-playtest --data-dir data --settings mistyped.json", "switches.isTest"},
+      {"tovalin-playtest --data-dir data --settings misspelt.json", "standIns.sharing.fail"},
       {"tovalin-playtest --data-dir data --scene Moon", "no scene"},
       {"tovalin-playtest --data-dir data --size 540x0", "--size"},
       {"tovalin-playtest --data-dir data --clock 2030-02-30T00:00:00Z", "--clock"},

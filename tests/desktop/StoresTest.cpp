@@ -7,6 +7,7 @@
 #include "desktop/storage/FilePreferences.h"
 #include "desktop/storage/FileProtectedStorage.h"
 #include "desktop/storage/FileSaveStore.h"
+#include "support/DiskFaults.h"
 #include "support/TempFolder.h"
 
 namespace tovalin {
@@ -15,19 +16,6 @@ namespace {
 using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
-
-// Fails one call to the system, or that one and all that follow, as a full disk would.
-class FaultyDisk : public Disk {
- public:
-  FaultyDisk(int soundCalls, bool staysBroken) : left_(soundCalls), staysBroken_(staysBroken) {}
-  bool HasFailed() const { return left_ < 0; }
-
- private:
-  bool Allows(Step) override { return --left_ >= 0 || (left_ < -1 && !staysBroken_); }
-
-  int left_;
-  bool staysBroken_;
-};
 
 const FileSettings kFamily{"password"};
 
@@ -38,21 +26,11 @@ class StoresTest : public testing::Test {
   FileProtectedStorage Secrets(Disk& on) { return {on, folder.File("secrets")}; }
 
   // Writes "old" soundly and then "new" on a disk that fails, at each of its calls in turn.
-  void FailEachCall(const std::function<bool(Disk&, const std::string&)>& write,
+  void FailEachCall(const std::function<bool(const std::string&)>& write,
                     const std::function<std::optional<std::string>()>& read) {
-    for (const bool staysBroken : {false, true}) {
-      for (int soundCalls = 0;; ++soundCalls) {
-        SCOPED_TRACE(soundCalls);
-        ASSERT_TRUE(write(disk, "old"));
-        FaultyDisk faulty(soundCalls, staysBroken);
-        testing::internal::CaptureStderr();
-        const bool stored = write(faulty, "new");
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(read(), stored ? "new" : "old");
-        EXPECT_EQ(log.find("cannot write") != log.npos, faulty.HasFailed());
-        if (!faulty.HasFailed()) break;
-      }
-    }
+    tovalin::FailEachCall(
+        disk, [&] { ASSERT_TRUE(write("old")); }, [&] { return write("new"); },
+        [&](bool stored) { EXPECT_EQ(read(), stored ? "new" : "old"); });
   }
 
   TempFolder folder;
@@ -62,9 +40,9 @@ class StoresTest : public testing::Test {
 
 TEST_F(StoresTest, ASaveThatFailsAnywhereLeavesEveryCopyWhole) {
   FailEachCall(
-      [this](Disk& on, const std::string& value) {
-        const bool saved = Saves(on).Save("a", value, "/jc/file", kFamily);
-        Saves(on).CreateBackup("a", "/jc/file", kFamily);
+      [this](const std::string& value) {
+        const bool saved = Saves(disk).Save("a", value, "/jc/file", kFamily);
+        Saves(disk).CreateBackup("a", "/jc/file", kFamily);
         return saved;
       },
       [this] {
@@ -75,8 +53,8 @@ TEST_F(StoresTest, ASaveThatFailsAnywhereLeavesEveryCopyWhole) {
 
 TEST_F(StoresTest, AFlushThatFailsAnywhereLeavesThePreferencesWhole) {
   FailEachCall(
-      [this](Disk& on, const std::string& value) {
-        FilePreferences preferences = Prefs(on);
+      [this](const std::string& value) {
+        FilePreferences preferences = Prefs(disk);
         preferences.SetText("key", value);
         return preferences.Flush();
       },
@@ -84,7 +62,7 @@ TEST_F(StoresTest, AFlushThatFailsAnywhereLeavesThePreferencesWhole) {
 }
 
 TEST_F(StoresTest, AWriteThatFailsAnywhereLeavesTheCredentialsWhole) {
-  FailEachCall([this](Disk& on, const std::string& value) { return Secrets(on).Set("key", value); },
+  FailEachCall([this](const std::string& value) { return Secrets(disk).Set("key", value); },
                [this] { return Secrets(disk).Get("key"); });
 }
 

@@ -71,7 +71,7 @@ bool Disk::AppendLine(const std::string& path, std::string_view line) {
 }
 
 bool Disk::Try(Step step) {
-  if (Allows(step)) return true;
+  if (!allows || allows(step)) return true;
   errno = EIO;
   return false;
 }

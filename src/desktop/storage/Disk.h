@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,6 @@ class Disk {
  public:
   enum class Step { MakeFolder, Open, Write, Sync, Close, Rename };
 
-  virtual ~Disk() = default;
-
   static std::optional<std::string> Read(const std::string& path);
 
   // Afterwards the file holds either all of `bytes` or what it held before, even after a power cut.
@@ -21,9 +20,8 @@ class Disk {
   bool Move(const std::string& from, const std::string& to);
   bool AppendLine(const std::string& path, std::string_view line);
 
- protected:
-  // Asked before each call to the system, so that a test can make any one of them fail.
-  virtual bool Allows(Step /*step*/) { return true; }
+  // Asked before each call to the system when set, so that a test can make any one of them fail.
+  std::function<bool(Step)> allows;
 
  private:
   bool Try(Step step);

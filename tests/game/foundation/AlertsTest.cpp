@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
+#include "engine/draw/Particles.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/interface/AlertManager.h"
+#include "game/foundation/interface/ClickEffect.h"
 #include "game/foundation/interface/GetHeart.h"
 #include "game/foundation/interface/SortingOrder.h"
 #include "game/foundation/interface/ToggleGroupColor.h"
@@ -93,6 +95,19 @@ TEST(SmallWidgetsTest, AFloatingTextShownAgainGetsItsFullTime) {
   EXPECT_TRUE(heart.IsActive());
   game.Wait(0.2);
   EXPECT_FALSE(heart.IsActive() || heart.isOn);
+}
+
+TEST(SmallWidgetsTest, ARewardBurstsWhereItIsCollectedAndAnUnknownOneNowhere) {
+  TestGame game;
+  ClickEffect& effects = game.Get<ClickEffect>();
+  const Vec2 button{100, 200};
+  effects.ClickEffectShow(static_cast<int>(effects.effect.size()), button);
+  for (const Particles* effect : effects.effect) EXPECT_FALSE(effect->IsPlaying());
+
+  const Particles& bought = *effects.effect.at(ClickEffect::kEnergyBought);
+  effects.ClickEffectShow(ClickEffect::kEnergyBought, button);
+  EXPECT_TRUE(bought.IsPlaying());
+  EXPECT_NEAR(Distance(bought.WorldPosition(), button), 0, 0.01f);
 }
 
 TEST(SmallWidgetsTest, HeightAndFootAreCutToOrdersSeparately) {

@@ -37,6 +37,7 @@ GameStart::Logo LogoOf(int language) {
 void GameStart::OnStart() {
   for (int i = 0; i < kLogoCount; ++i) logoTitle[i]->SetActive(i == LogoOf(gsl->data.language));
   runtime().targetFrameRate = kFrameRate;
+  cam->movingFix = true;
   GameStartEffect();
   if (tc->tutoTest && tuto->CheckTutoFinished()) lm->LetterGameStartSetting();
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include "desktop/Services.h"
 #include "game/foundation/save/ZUVBackUpManager.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "support/DiskFaults.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -46,6 +48,25 @@ TEST_F(BackUp, ALossIsReportedOnlyPastTheFirstStepsOfTheTutorial) {
   EXPECT_THAT(Load(), testing::Pair(testing::IsEmpty(), ""));
   game.platform().preferences.SetInt("tutoNum", 2);
   EXPECT_THAT(Load().second, HasSubstr(R"("Failure-BackUp","parameters":{"code":-1)"));
+}
+
+// Whichever call of a save fails, the file itself is whole, with no recovery to report, and holds
+// the new list if the save said so; and each copy behind it holds the old list or the new.
+TEST_F(BackUp, ASaveThatFailsAnywhereReadsBackTheOldListOrTheNew) {
+  const std::vector<int> added{1, 2, 3};
+  const auto save = [&](const std::vector<int>& list) {
+    return ZUVBackUpManager::SaveData(list, "a", kPath, settings);
+  };
+  FailEachCall(
+      game.services().disk, [&] { ASSERT_TRUE(save(saved)); }, [&] { return save(added); },
+      [&](bool stored) {
+        EXPECT_EQ(Load(), std::pair(stored ? added : saved, std::string()));
+        for (const std::string lost : {"", ".bak"}) {
+          game.folder.Remove("box/list.bytes");
+          game.folder.Remove("box/list.bytes" + lost);
+          EXPECT_THAT(Load().first, testing::AnyOf(saved, added)) << "without " << lost;
+        }
+      });
 }
 
 }  // namespace
