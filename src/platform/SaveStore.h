@@ -18,8 +18,9 @@ struct FileSettings {
 };
 
 // Encrypted files that each hold one value under a key. A file is replaced whole or not at all, and
-// one that is damaged, cut short or made with another password or key counts as missing. Nothing
-// here throws: a write that fails is logged, answers false and leaves the earlier copies whole.
+// one that is damaged, cut short, or made with another password, key or name counts as missing.
+// Nothing here throws: a write that fails is logged, answers false and leaves the earlier copies
+// whole.
 class SaveStore {
  public:
   virtual ~SaveStore() = default;

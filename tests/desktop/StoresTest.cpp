@@ -46,8 +46,9 @@ TEST_F(StoresTest, ASaveThatFailsAnywhereLeavesEveryCopyWhole) {
         return saved;
       },
       [this] {
-        EXPECT_THAT(Saves(disk).Load("a", "/jc/file.bak", kFamily), AnyOf("old", "new"));
-        return Saves(disk).Load("a", "/jc/file", kFamily);
+        const std::optional<std::string> file = Saves(disk).Load("a", "/jc/file", kFamily);
+        EXPECT_THAT(Saves(disk).RestoreBackup("a", "/jc/file", kFamily), AnyOf("old", "new"));
+        return file;
       });
 }
 
@@ -71,6 +72,9 @@ TEST_F(StoresTest, AFileThatIsChangedCutOrForeignCountsAsMissing) {
   saves.Save("a", "[150,35]", "/file", kFamily);
   EXPECT_EQ(saves.Load("b", "/file", kFamily), std::nullopt);
   EXPECT_EQ(saves.Load("a", "/file", {"another password"}), std::nullopt);
+  saves.Save("a", "[150,35]", "/other", kFamily);
+  folder.Write("same", folder.Read("other"));
+  EXPECT_EQ(saves.Load("a", "/same", kFamily), std::nullopt);
 
   const std::string sound = folder.Read("file");
   EXPECT_THAT(sound, Not(HasSubstr("150,35")));

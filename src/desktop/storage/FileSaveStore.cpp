@@ -16,37 +16,44 @@ std::string FromRoot(std::string_view path, const FileSettings& settings = {}) {
   return (isResource ? "Resources/" : "") + std::string(path);
 }
 
+// A file is sealed for its key and its own path, so that a sound file of another name, even of the
+// same family, does not pass for it. Its backup copy keeps the seal of the file.
+std::string LabelOf(std::string_view key, std::string_view path, const FileSettings& settings) {
+  return std::string(key) + '\n' + FromRoot(path, settings);
+}
+
 std::optional<std::string> ValueIn(const std::optional<std::string>& file, std::string_view key,
-                                   const FileSettings& settings) {
-  return file ? Unseal(*file, settings.password, key) : std::nullopt;
+                                   std::string_view path, const FileSettings& settings) {
+  return file ? Unseal(*file, settings.password, LabelOf(key, path, settings)) : std::nullopt;
 }
 
 }  // namespace
 
 bool FileSaveStore::Save(std::string_view key, std::string_view value, std::string_view path,
                          const FileSettings& settings) {
-  return disk_.Replace(FileOf(path, settings), Seal(value, settings.password, key));
+  return disk_.Replace(FileOf(path, settings),
+                       Seal(value, settings.password, LabelOf(key, path, settings)));
 }
 
 std::optional<std::string> FileSaveStore::Load(std::string_view key, std::string_view path,
                                                const FileSettings& settings) const {
   if (settings.location == FileSettings::Location::Resources) {
-    return ValueIn(assets_.Read(FromRoot(path, settings)), key, settings);
+    return ValueIn(assets_.Read(FromRoot(path, settings)), key, path, settings);
   }
-  return ValueIn(Disk::Read(FileOf(path, settings)), key, settings);
+  return ValueIn(Disk::Read(FileOf(path, settings)), key, path, settings);
 }
 
 bool FileSaveStore::CreateBackup(std::string_view key, std::string_view path,
                                  const FileSettings& settings) {
   const std::string file = FileOf(path, settings);
   const std::optional<std::string> sealed = Disk::Read(file);
-  return ValueIn(sealed, key, settings) && disk_.Replace(file + kBackupSuffix, *sealed);
+  return ValueIn(sealed, key, path, settings) && disk_.Replace(file + kBackupSuffix, *sealed);
 }
 
 std::optional<std::string> FileSaveStore::RestoreBackup(std::string_view key, std::string_view path,
                                                         const FileSettings& settings) {
   const std::string file = FileOf(path, settings);
-  std::optional<std::string> value = ValueIn(Disk::Read(file + kBackupSuffix), key, settings);
+  std::optional<std::string> value = ValueIn(Disk::Read(file + kBackupSuffix), key, path, settings);
   if (value) disk_.Move(file + kBackupSuffix, file);
   return value;
 }
