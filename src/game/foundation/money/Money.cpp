@@ -96,8 +96,10 @@ bool Money::ChangeBalance(const Decimal& num, bool add, std::uint32_t alpha) {
     moneySum_ = SetLimitValNew(alpha > moneySum_.a + calMax ? num : held + num, alpha);
     return true;
   }
-  if (moneySum_.a < alpha || (moneySum_.a == alpha && held < num)) return false;
-  moneySum_ = SetLimitValNew(held - num, alpha);
+  if (moneySum_.a < alpha) return false;
+  const Decimal rest = held - num;
+  if (rest < 0) return false;
+  moneySum_ = SetLimitValNew(rest, alpha);
   return true;
 }
 

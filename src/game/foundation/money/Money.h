@@ -32,7 +32,8 @@ class Money : public Component {
   LimitVal GetMoney() const { return moneySum_; }
   bool CanAfford(LimitVal price) const { return CompareLimitVal(moneySum_, price) >= 0; }
 
-  // Adds or spends `num` at unit `alpha`. A payment that is refused changes nothing.
+  // Adds or spends `num` at unit `alpha`. A payment of more than the balance, even one written
+  // with a mantissa beyond 1000, is refused and changes nothing.
   bool MoneyUpFunc(const Decimal& num, bool add, std::uint32_t alpha);
   bool MoneyUpFunc(LimitVal amount, bool add) {
     return MoneyUpFunc(Decimal(amount.num), add, amount.a);

@@ -26,7 +26,7 @@ TEST(Money, AddsAndPaysAcrossUnits) {
       {{999, 0}, false, {1, 1}, {}},           {{3, 1}, false, {5, 1}, {}},
       {{1, 9}, false, {500, 1}, {{1, 9}}},     {{1, 10}, false, {1, 1}, {}},
       {{700, 1}, true, {500, 1}, {{1.2f, 2}}}, {{5, 2}, true, {1, 12}, {{1, 12}}},
-      {{5, 9}, true, {1, 0}, {{5, 9}}},
+      {{5, 9}, true, {1, 0}, {{5, 9}}},        {{1, 2}, false, {2000, 1}, {}},
   };
   for (const auto& [balance, add, amount, after] : cases) {
     SCOPED_TRACE(balance.ToString() + (add ? " + " : " - ") + amount.ToString());
