@@ -1,15 +1,18 @@
 // Contact sheets of the cats, for looking at: every kind in several coats, and every motion at
 // several moments. Writes cats.png and motions-N.png into the folder it is given.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/coats/CatKind.h"
+#include "game/coats/Coat.h"
 #include "scenes/cats/Cats.h"
 #include "support/TestGame.h"
 
@@ -26,21 +29,27 @@ struct Cell {
   int row;
   CatLook look;
   std::string motion;
-  float seconds = -1;  // Below zero: somewhere along its idling loop, as in the village.
-  Vec2 tug;            // How far a towel has dragged its head, in world units.
+  float seconds = -1;   // Below zero: somewhere along its idling loop, as in the village.
+  Vec2 tug;             // How far a towel has dragged its head, in world units.
+  CoatNumbers parts{};  // Worn in place of the look's coat when `exact` is set.
+  bool exact = false;
 };
 
+// The game shows no more of the world than a phone would, so a sheet is phone-shaped.
 void Shoot(const std::vector<Cell>& cells, int columns, int rows, const std::string& file) {
+  constexpr Size sheet = kSheet;
   TestGame game(
       [&](Scene& scene) {
         const float width = kCellWidth * columns;
-        const float cellHeight = width * kSheet.height / kSheet.width / rows;
-        scene.camera().size = width * kSheet.height / kSheet.width / 2;
+        const float cellHeight = width * sheet.height / sheet.width / rows;
+        scene.camera().size = width * sheet.height / sheet.width / 2;
         scene.camera().background = kLawn;
         for (const Cell& cell : cells) {
           const Vec2 feet{(cell.column + 0.5f) * kCellWidth - width / 2,
-                          scene.camera().size - (cell.row + 0.8f) * cellHeight};
+                          scene.camera().size - (cell.row + 0.9f) * cellHeight};
           Skeleton& cat = AddCat(scene.world().AddChild({}, feet), cell.look, cell.motion);
+          if (cell.exact)
+            cat.SetSkin(ComposeCoat(cat.rig(), cell.look.kind, cell.look.rare, cell.parts));
           if (cell.seconds >= 0) {
             cat.phase = 0;
             cat.Play(Track::Body, cell.motion, Loop::No);
@@ -50,7 +59,7 @@ void Shoot(const std::vector<Cell>& cells, int columns, int rows, const std::str
           cat.SetBonePosition(control, cat.BonePosition(control) + cell.tug * cat.pixelsPerUnit);
         }
       },
-      {}, {.size = kSheet});
+      {}, {.size = sheet});
   game.Do("shot " + file);
 }
 
@@ -70,6 +79,48 @@ void ShootCoats(const std::string& folder) {
       cells.push_back({column++, kCatKindCount, {kind}, specialPoses[pose]});
   }
   Shoot(cells, kColumns, kCatKindCount + 1, folder + "/cats.png");
+}
+
+// Rows of one part, or of all four legs, set to 1, 2, ... in a coat of the kind.
+constexpr int kPartRows[]{CoatPart::Body,   CoatPart::Face,  CoatPart::Tail,    CoatPart::Eye,
+                          CoatPart::Detail, CoatPart::Extra, CoatPart::BackLeft};
+constexpr int kPartColumns = 5;  // Each part takes two rows of them.
+constexpr int kMostParts = 2 * kPartColumns;
+
+// Only the parts that the kind's rig holds.
+std::vector<Cell> PartCells(int kind) {
+  TestGame rigs([](Scene&) {});
+  const Rig& rig = CatRig(kind);
+  CoatNumbers base{};
+  Random random(3);
+  RollCoat(kind, false, random, base);
+  std::vector<Cell> cells;
+  for (int row = 0; row < std::ssize(kPartRows); ++row) {
+    const int part = kPartRows[row];
+    for (int value = 1; value <= kMostParts; ++value) {
+      CoatNumbers parts = base;
+      std::fill(parts.begin() + part,
+                part == CoatPart::BackLeft ? parts.end() : parts.begin() + part + 1, value);
+      const auto names = CoatPartNames(kind, false, parts);
+      if (std::ranges::all_of(names, [&](const auto& name) { return rig.skins.contains(name); }))
+        cells.push_back({(value - 1) % kPartColumns,
+                         2 * row + (value - 1) / kPartColumns,
+                         {kind},
+                         "Idle_Act",
+                         0,
+                         {},
+                         parts,
+                         true});
+    }
+  }
+  return cells;
+}
+
+void ShootParts(const std::string& folder) {
+  for (int kind = 0; kind < kCatKindCount; ++kind) {
+    const int rows = 2 * std::ssize(kPartRows);
+    Shoot(PartCells(kind), kPartColumns, rows, folder + "/parts-" + std::to_string(kind) + ".png");
+  }
 }
 
 struct Named {
@@ -112,6 +163,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   ShootCoats(argv[1]);
+  ShootParts(argv[1]);
   std::vector<Named> motions;
   {
     TestGame game([](Scene&) {});
