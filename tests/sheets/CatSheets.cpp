@@ -1,5 +1,5 @@
-// Contact sheets of the cats, for looking at: every kind in several coats, and every motion at
-// several moments. Writes cats.png and motions-N.png into the folder it is given.
+// Contact sheets of the cats, for looking at: every kind in several coats (cats.png), each kind's
+// parts side by side (parts-KIND.png), and every motion at several moments (motions-N.png).
 
 #include <algorithm>
 #include <cstdio>
