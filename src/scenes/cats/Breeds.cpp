@@ -103,7 +103,7 @@ void DressStriped(Wardrobe& w, Tones tones, std::string_view back, std::string_v
   const auto [fur, dark] = tones;
   const Mark stripes{brow, dark};
   PutShorthairBasics(w, WarmEyes());
-  PutChins(w, Lerp(fur, kWhite, 0.4f));
+  PutChins(w, fur);
   w.PutEach("Body/Body",
             {Body(fur, {{back, dark}}), Body(fur, {{"body-swirl", dark}, {"body-bib", kWhite}}),
              Body(kWhite, {{"body-saddle", fur}, {"body-stripes", dark}}),
@@ -130,7 +130,7 @@ void DressSpotted(Wardrobe& w) {
   const Color orange = Color::Hex(0xf5a352);
   const Color brown = Color::Hex(0x7d6660);
   PutShorthairBasics(w, WarmEyes());
-  PutChins(w, kCream.fur);
+  PutChins(w, orange);
   w.PutEach("Body/Body", {Body(kWhite, {{"body-patch", orange}, {"body-rump", brown}}),
                           Body(kWhite, {{"body-saddle", orange}, {"body-patches", brown}}),
                           Body(kWhite, {{"body-dots", brown}, {"body-rump", orange}}),
@@ -220,9 +220,10 @@ void DressLonghair(Wardrobe& w, Tones tones, bool isDark) {
       {fur, {{"face-mask", dark}}, dark, {}, isDark}};
   w.PutEach("Face/Face0-", Heads(faces, Fur::Long, Ears::Tufted));
   w.PutEach("Face/Face1-", Heads(faces, Fur::Long, Ears::Tufted, Worn(Slot::Hat, {{"garland"}})));
+  // The first of each pair goes on the faces with a white muzzle, the second on the others.
   w.PutEach("Spot/MouthSpot0-",
-            {FaceMark({{"face-spot-left", light}}), FaceMark({{"face-spot-left", kWhite}})});
-  w.PutEach("Spot/MouthSpot1-", {Worn(Slot::SecondFaceMark, {{"face-spot-right", light}}),
+            {FaceMark({{"face-spot-left", dark}}), FaceMark({{"face-spot-left", kWhite}})});
+  w.PutEach("Spot/MouthSpot1-", {Worn(Slot::SecondFaceMark, {{"face-spot-right", dark}}),
                                  Worn(Slot::SecondFaceMark, {{"face-spot-right", kWhite}})});
   w.PutEach("Tail/Tail", {Tail("plume", fur, {{"plume-tip", kWhite}}),
                           Tail("plume", fur, {{"plume-tip", dark}})});
@@ -307,8 +308,9 @@ void DressRagdoll(Wardrobe& w) {
                                 {kWhite, {{"face-mask", mocha}, {"face-pads", kWhite}}, cocoa},
                                 {kWhite, {{"face-shade", mocha}}, mocha}},
                                Fur::Long));
-  w.PutEach("Spot/Spot", {FaceMark({{"face-smudge", haze}}), FaceMark({{"face-spot-right", cocoa}}),
-                          FaceMark({{"face-brows", cocoa}})});
+  w.PutEach("Spot/Spot",
+            {FaceMark({{"face-smudge", Lerp(mocha, haze, 0.3f)}}),
+             FaceMark({{"face-spot-right", cocoa}}), FaceMark({{"face-brows", cocoa}})});
   w.PutEach("Deco/NeckRibbon", {Neckwear("ribbon-pink"), Neckwear("ribbon-blue")});
   w.PutLegs({{kWhite},
              {kWhite, {{"leg-shade", mocha}}},

@@ -437,7 +437,7 @@ std::vector<Motion> CatMotions() {
       AtEase(FacingUs("FrontLayDown_Act", 6.2f)),
       Walk(),
       Gallop(),
-      Jump("Jump_Act", 1.7f, 0.38f, 1.1f, 85),
+      Jump("Jump_Act", 1.7f, 0.3f, 1.1f, 85),
       Jump("Jump_Act2", 2.1f, 0.15f, 0.78f, 62),
       Swim(),
       Meow(),

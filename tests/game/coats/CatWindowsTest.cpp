@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/coats/AddCatEnergy.h"
+#include "game/coats/Coat.h"
 #include "game/coats/windows/CatAddBtn.h"
 #include "game/coats/windows/CatDetailWindow.h"
 #include "game/coats/windows/CatListBlank.h"
@@ -21,18 +22,21 @@
 #include "game/village/camera/CameraZoomMove.h"
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/cats/CatDataManager.h"
+#include "game/village/cats/SpawnCat.h"
+#include "scenes/cats/Cats.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
 namespace {
 
 // In a form that outlasts the run.
-std::string Worn(const Skeleton* figure) {
+std::string Worn(const Skin& coat) {
   std::string text;
-  for (const auto& [slot, look, picture, tint] : figure->skin()->pieces())
+  for (const auto& [slot, look, picture, tint] : coat.pieces())
     text += Format("{0} {1} {2} {3}, ", slot, picture.name(), tint.r, tint.b);
   return text;
 }
+std::string Worn(const Skeleton* figure) { return Worn(*figure->skin()); }
 
 // The early village has two cats each of kinds 0 and 1, one of kind 2, and room for nine.
 class CatWindowsSlowTest : public testing::Test {
@@ -85,6 +89,37 @@ TEST_F(CatWindowsSlowTest, TheInvitedCatWearsTheOfferedCoatAndIsThereAfterACrash
   EXPECT_EQ(Worn(cats().at(4)->anim), offered);
   EXPECT_EQ(Offers(), offers);
   EXPECT_EQ(Worn(Preview(1)), nextOffered);
+}
+
+// Each kind owns a plain and a rare coat more, and is offered a rare one: after a restart the cats
+// and the offers wear what they wore, from the stored numbers alone.
+TEST_F(CatWindowsSlowTest, EveryKindsCoatsPlainAndRareComeBackFromTheFile) {
+  CatWindowPreview& previews = *window().cwp;
+  SpawnCat& spawner = game.Get<SpawnCat>();
+  std::vector<std::string> offered, owned;
+  for (int kind = 0; kind < kCatKindCount; ++kind) {
+    std::vector<SkinData>& coats = kinds()[kind].catSkinList;
+    previews.SetRandomCatPreview(kind);
+    coats.push_back(*kinds()[kind].catSkinSetted);
+    previews.GetRareCatSkin(kind, /*isShow=*/false);
+    coats.push_back(*kinds()[kind].catSkinSetted);
+    offered.push_back(Worn(*spawner.randomSkin[kind]));
+    for (const SkinData& coat : coats)
+      owned.push_back(Worn(*ComposeCoat(CatRig(kind), kind, coat.rare, coat.skinNum)));
+  }
+  game.Get<CatDataManager>().SaveData();
+  const auto offers = Offers();
+  game.Crash();
+
+  ASSERT_EQ(cats().size(), owned.size());
+  for (std::size_t cat = 0; cat < owned.size(); ++cat)
+    EXPECT_EQ(Worn(cats()[cat]->anim), owned[cat]);
+  game.Do("include play/steps/pass-title.play\ntap hud/cats");
+  EXPECT_EQ(Offers(), offers);
+  for (int kind = 0; kind < kCatKindCount; ++kind) {
+    EXPECT_EQ(Worn(Preview(kind)), offered[kind]) << kind;
+    EXPECT_TRUE(window().catAddBtn[kind]->rare->activeSelf()) << kind;
+  }
 }
 
 TEST_F(CatWindowsSlowTest, NoCatComesUnpaidLockedOrBeyondItsLimitAndTheFifthIsRare) {

@@ -79,6 +79,7 @@ TEST_F(CatsTest, JumpsAreInTheAirWhileTheCatTravels) {
     return cat.BoneTransform(cats::Joint::Trunk).origin.y;
   };
   EXPECT_EQ(height("Jump_Act", 0.3f), 0);
+  EXPECT_GT(height("Jump_Act", 0.36f), 10);
   EXPECT_GT(height("Jump_Act", 0.7f), 50);
   EXPECT_EQ(height("Jump_Act", 1.38f), 0);
   EXPECT_GT(height("Jump_Act2", 0.45f), 40);
