@@ -133,10 +133,16 @@ void LifeCycle::CloseGaps(int phase) {
 }
 
 void LifeCycle::Announce(Object& root, Notice notice) {
-  static constexpr void (Component::*kCalls[])() = {&Component::OnPause, &Component::OnResume,
-                                                    &Component::OnQuit};
   ForEachComponent(root, [notice](Component& component) {
-    if (component.running_) (component.*kCalls[static_cast<int>(notice)])();
+    if (!component.running_) return;
+    switch (notice) {
+      case Notice::Pause:
+        return component.OnPause();
+      case Notice::Resume:
+        return component.OnResume();
+      case Notice::Quit:
+        return component.OnQuit();
+    }
   });
 }
 

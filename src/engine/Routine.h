@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -90,6 +91,10 @@ struct Routine::promise_type {
 
   Waiting await_transform(const Wait& next);
   Routine&& await_transform(Routine&& inner) const { return std::move(inner); }
+
+  // Frames are kept for reuse, so that a routine begun in a steady game asks for no memory.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 
   Frame caller;
   promise_type* outermost = this;

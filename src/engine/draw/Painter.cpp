@@ -8,7 +8,9 @@ namespace tovalin {
 namespace {
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
-constexpr int kCapCorners = 7;
+// Of a quarter of a line's round end: it looks round at any size, and each corner costs a software
+// renderer as much as a small picture.
+constexpr int kCapCorners = 4;
 
 Region PartOf(const Region& region, const Rect& share) {
   return {

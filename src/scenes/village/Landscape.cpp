@@ -25,6 +25,12 @@ constexpr float kLaneWidth = 2.1f;
 constexpr float kVergeWidth = 0.14f;
 constexpr float kBrookWidth = 3.6f;
 
+// Every corner of the ground's shapes costs a software renderer dearly, so the roads and the brook
+// are drawn with fewer bends than they are planted round, and the faint patches of shade are
+// rougher than the rest.
+constexpr int kDrawnSteps = 3;
+constexpr int kShadeCorners = 16;
+
 constexpr Vec2 kBrook[] = {{-38, 27.2f}, {-27, 27.9f}, {-17, 28.3f}, {-8, 27.7f}, {0, 27.6f},
                            {8, 27.2f},   {17, 27.5f},  {27, 28.1f},  {38, 27.4f}};
 constexpr Vec2 kLakeCenter{0, -57};
@@ -89,12 +95,12 @@ class Landscaper {
   explicit Landscaper(Scene& scene) : scene_(scene), land_(scene.world().AddChild("land")) {}
 
   void LayWater() {
-    const Route brook = CurveThrough(kBrook);
+    const Route brook = CurveThrough(kBrook, kDrawnSteps);
     land_.Add<Line>(brook, kBrookWidth + 1, kBank, ground::kBank);
     land_.Add<Line>(brook, kBrookWidth + 0.3f, kDeepWater, ground::kWater);
     land_.AddChild({}, {0, -0.12f})
         .Add<Line>(brook, kBrookWidth - 0.1f, palette::kWater, ground::kWater);
-    ClaimAlong(brook, kBrookWidth / 2 + 0.4f);
+    ClaimAlong(CurveThrough(kBrook), kBrookWidth / 2 + 0.4f);
 
     AddOval(land_, kLakeCenter, kLakeRadius + Vec2{1.2f, 1}, palette::kPath, ground::kBank);
     AddOval(land_, kLakeCenter, kLakeRadius, kDeepWater, ground::kWater);
@@ -153,7 +159,8 @@ class Landscaper {
   void Sow() {
     for (int i = 0; i < 70; ++i) {
       const Vec2 radius{dice_.Range(1.8f, 3.6f), dice_.Range(0.7f, 1.2f)};
-      AddOval(land_, dice_.PointIn(map::kBounds), radius, kLawnShade, ground::kLawn - 1);
+      AddOval(land_, dice_.PointIn(map::kBounds), radius, kLawnShade, ground::kLawn - 1,
+              kShadeCorners);
     }
     SowEvery({3.3f, 3.1f}, [this](Vec2 at) {
       if (!kClearing.Contains(at)) Plant(dice_.Pick(kForestTrees), at, 1.1f);
@@ -174,8 +181,9 @@ class Landscaper {
   // The forest stands round this.
   static constexpr Rect kClearing{{-28.5f, -46}, {28.5f, 62.5f}};
 
-  static void AddOval(Object& parent, Vec2 center, Vec2 radius, Color color, int order) {
-    const int corners = radius.x > 10 ? 72 : 28;
+  static void AddOval(Object& parent, Vec2 center, Vec2 radius, Color color, int order,
+                      int corners = 0) {
+    if (corners == 0) corners = radius.x > 10 ? 72 : 28;
     parent.Add<Shape>(EllipseOutline(center, radius, corners), color, order);
   }
 
@@ -196,9 +204,10 @@ class Landscaper {
   }
 
   void Pave(Object& parent, RouteView way, float width) {
+    const Route drawn = CurveThrough(way, kDrawnSteps);
+    parent.Add<Line>(drawn, width + 2 * kVergeWidth, kVerge, ground::kVerge);
+    parent.Add<Line>(drawn, width, palette::kPath, ground::kPaving);
     const Route curve = CurveThrough(way, 5);
-    parent.Add<Line>(curve, width + 2 * kVergeWidth, kVerge, ground::kVerge);
-    parent.Add<Line>(curve, width, palette::kPath, ground::kPaving);
     for (std::size_t i = 7; i < curve.size(); i += 6) {
       AddProp(parent, VillageArt("pebbles"), curve[i], ground::kLitter);
     }
