@@ -74,6 +74,11 @@ TEST_F(FacilityWindows, NoPathBuildsWhatIsUnpaidOrOutOfOrder) {
   twiceInOneFrame.Raise();
   EXPECT_EQ(data.devCnt, 0);
   EXPECT_EQ(money.GetMoney(), LimitVal(865, 0));
+
+  // A level bought for a facility that is not there yet does not bring it.
+  window.SkillLevelUp(facility::kSauna, DevTrack::Level);
+  EXPECT_EQ(data.devCnt, 0);
+  EXPECT_EQ(Level(facility::kSauna), 1);
 }
 
 TEST_F(FacilityWindows, TheBuildButtonWakesUpWhenIncomeCoversThePrice) {
