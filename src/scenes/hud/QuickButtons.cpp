@@ -153,7 +153,8 @@ void BuildGradeButton(Scene& scene, Node bar) {
 }  // namespace
 
 void BuildQuickButtons(Scene& scene, Node bar) {
-  Panel row = bar.Row(12).At(kBottom);
+  // Centred, so that the level widget keeps the middle once the build widget has gone.
+  Panel row = bar.Row(12).At(kBottom).Justify(0.5f);
   BuildLevelButton(scene, row);
   BuildBuildButton(scene, row);
   BuildGradeButton(scene, bar);

@@ -15,7 +15,7 @@ TabBar::TabBar(Node parent)
 Tab TabBar::Add(const std::string& name) {
   const bool isFirst = group->toggles.empty();
   const auto face = bar.Surface("ui/tab", isFirst ? group->colorHighlight : group->colorNone);
-  face.Named("tab-" + name).Height(kFill).Pad(20, 8);
+  face.Named("tab-" + name).Height(kFill).Pad(12, 8);
   auto& button = face.Add<Button>();
   button.image = face;
   button.caption = face.Label();

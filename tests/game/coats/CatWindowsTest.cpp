@@ -191,7 +191,9 @@ TEST_F(CatWindowsSlowTest, TimeRefillsEnergyAndCarriesTheRemainderOver) {
 }
 
 TEST_F(CatWindowsSlowTest, TheCountdownStartsOverUntilTheEnergyIsFull) {
+  const auto offers = Offers();
   game.Do("tap hud/cats\ntap reroll\ntap reroll\naway 595");
+  EXPECT_NE(Offers(), offers);
   EXPECT_EQ(player().energy, 1);
   game.Wait(7);
   EXPECT_EQ(player().energy, 2);

@@ -34,6 +34,8 @@ TEST_F(SkillPageTest, PointsRaiseTheSkillWhoseTurnItIsForGood) {
   EXPECT_EQ(page.levelUpNeedText->text(), "<sprite=5> 2");
   EXPECT_FALSE(page.levelUpBtn->interactable || page.directoryAlert->activeSelf());
   game.Do("tap skill-0/info\nsee 110%");
+  page.levelUpBtn->onClick.Raise();  // As a second tap in the same frame would.
+  EXPECT_EQ(game.Get<SkillDataManager>().GetSkillLevel(1), 0);
 
   game.Crash();
   EXPECT_EQ(game.Get<SkillDataManager>().GetSkillLevel(0), 1);

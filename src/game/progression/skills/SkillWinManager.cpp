@@ -67,7 +67,8 @@ void SkillWinManager::CheckLockedOrNot() {
 
 void SkillWinManager::LevelUp() {
   const int skill = sdm->LevelUpCheck();
-  if (skill == SkillDataManager::kNoSkill) return;
+  // The button rests when the points are short, but a second tap may come before it does.
+  if (skill == SkillDataManager::kNoSkill || !CanAfford()) return;
   ShowInfo(kNoInfo);
   sc->ClickSound(AudioClipType::Effect_Possitive);
 

@@ -85,7 +85,9 @@ void CtrlWindow::DragStart(int skillNum) {
 }
 
 void CtrlWindow::SkillLevelUp(int facility, int skillNum) {
-  if (!devDataManager->GetSkillClickable(facility, skillNum)) {
+  // A facility that is not built yet would be built by the follow-ups of a level.
+  const bool built = facility >= 0 && facility <= gsl->data.devCnt;
+  if (!built || !devDataManager->GetSkillClickable(facility, skillNum)) {
     hold_.Stop();
     return;
   }

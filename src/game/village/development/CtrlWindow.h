@@ -40,8 +40,8 @@ class CtrlWindow : public Component {
   void DragStart(int skillNum);
   void DragEnd() { hold_.Stop(); }
 
-  // Pays for and raises a track if that is allowed now. A grade or a star closes the window to make
-  // way for its show.
+  // Pays for and raises a track of a built facility if that is allowed now. A grade or a star
+  // closes the window to make way for its show.
   void SkillLevelUp(int facility, int skillNum);
 
   // Both do nothing while the window is closed. The second is cheap enough for every frame.

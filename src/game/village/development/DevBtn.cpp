@@ -10,8 +10,7 @@ namespace tovalin {
 void CircleProcess::SetBackColor(bool isOn) { back->interactable = isOn; }
 
 void CircleProcess::SetProcess(int currentValue, int max) {
-  const int wholes = max == 0 ? 0 : currentValue / max;
-  process->fill = static_cast<float>(wholes);
+  process->fill = max == 0 ? 0 : static_cast<float>(currentValue) / static_cast<float>(max);
 }
 
 void DevBtn::SetIsOpen(bool isOn) {

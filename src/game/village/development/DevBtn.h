@@ -16,7 +16,7 @@ class Star;
 class CircleProcess : public Component {
  public:
   void SetBackColor(bool isOn);
-  // In whole numbers: empty until `max` is reached.
+  // Fills the share `currentValue` of `max`; nothing when `max` is 0.
   void SetProcess(int currentValue, int max);
 
   Button* back = nullptr;

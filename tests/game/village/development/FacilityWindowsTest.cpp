@@ -3,6 +3,7 @@
 #include "engine/AudioSource.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/save/GameSaveLoad.h"
@@ -73,6 +74,11 @@ TEST_F(FacilityWindows, NoPathBuildsWhatIsUnpaidOrOutOfOrder) {
   twiceInOneFrame.Raise();
   EXPECT_EQ(data.devCnt, 0);
   EXPECT_EQ(money.GetMoney(), LimitVal(865, 0));
+
+  // A level bought for a facility that is not there yet does not bring it.
+  window.SkillLevelUp(facility::kSauna, DevTrack::Level);
+  EXPECT_EQ(data.devCnt, 0);
+  EXPECT_EQ(Level(facility::kSauna), 1);
 }
 
 TEST_F(FacilityWindows, TheBuildButtonWakesUpWhenIncomeCoversThePrice) {
@@ -104,6 +110,14 @@ TEST_F(FacilityWindows, TheListShowsBuiltNextAndLockedRowsAndAdvertisesOnlyEarly
   const DevBtn& locked = *list.devList[facility::kBoxCastle];
   EXPECT_FALSE(locked.buildBtn->IsActive());
   EXPECT_EQ(locked.lockNeedBuildName->text(), "Build the Bakery first");
+}
+
+TEST_F(FacilityWindows, ARowsDiscFillsWithTheShareOfItsGoal) {
+  CircleProcess& disc = *list.devList[0]->circle;
+  for (const auto& [current, goal, fill] : {std::tuple{3, 5, 0.6f}, {5, 5, 1.f}, {2, 0, 0.f}}) {
+    disc.SetProcess(current, goal);
+    EXPECT_FLOAT_EQ(disc.process->fill, fill) << current << " of " << goal;
+  }
 }
 
 TEST_F(FacilityWindows, TheObservatoryBringsNoCatAndTheLastFacilityEndsTheOffers) {
