@@ -62,6 +62,7 @@ class WindowedGame {
 
   void RunAdFrame() {
     services_.DeliverReplies();
+    runtime_->Pause();
     services_.ads.Update();
     if (!ShowsAd()) return EndAd();
     adPicture_.Draw(services_.ads);

@@ -159,6 +159,11 @@ Fields SeeCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+Fields AbsentCommand(Driver& driver, Arguments& arguments) {
+  ExpectNoTarget(driver.game, arguments.Text());
+  return {};
+}
+
 Fields IncludeCommand(Driver& driver, Arguments& arguments) {
   if (const auto failure = driver.RunScript(arguments.File())) throw CommandFailure(*failure);
   return {};
@@ -248,6 +253,7 @@ constexpr Command kCommands[] = {
     {"until", UntilCommand, /*worksAfterQuit=*/true},
     {"ui", UiCommand},
     {"see", SeeCommand},
+    {"absent", AbsentCommand},
     {"shot", ShotCommand},
     {"record", RecordCommand},
     {"restore", RestoreCommand},

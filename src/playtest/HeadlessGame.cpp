@@ -48,6 +48,7 @@ void HeadlessGame::RunFrame(Draw draw) {
   services().DeliverReplies();
   AdCard& ad = services().ads;
   if (ad.IsShowing()) {
+    runtime().Pause();
     ad.Update();
     if (!ad.IsShowing()) runtime().Resume();
     return;
