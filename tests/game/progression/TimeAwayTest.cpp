@@ -14,6 +14,7 @@
 #include "game/progression/letters/LetterManager.h"
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/outings/OutingWindow.h"
+#include "game/village/development/DevDataManager.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -200,6 +201,52 @@ TEST(LetterManager, LettersComeOnlyWhileAnAdIsReady) {
     EXPECT_EQ(letters[LetterManager::kFree]->object().IsActive(), shown);
     EXPECT_EQ(letters[LetterManager::kAd]->object().IsActive(), shown);
   }
+}
+
+// A letter is worth at least a few level-ups of the cheapest facility, fewer as the village grows.
+TEST(LetterManager, ALetterPaysForSomeLevelUpsWhenItsIncomeWouldNot) {
+  TestGame game;
+  game.Do("restore fixtures/full.json");
+  auto& letters = game.Get<LetterManager>();
+  PlayerData& data = letters.gsl->data;
+  std::vector<SkillDataList>& rows = letters.gsl->ddm->skillDataList;
+  const auto open = [&](LetterManager::Timer letter, int lastBuilt, TutorialStep step) {
+    data.devCnt = lastBuilt;
+    data.tutoNum = step;
+    letters.Open(letters.letterList[letter]);
+    letters.CloseNoSound();
+    return letter == LetterManager::kAd ? letters.moneyWithEffect : letters.moneyWithoutEffect;
+  };
+  // The letter's worth over what its income alone would be, which is all that it is worth in the
+  // tutorial.
+  const auto raise = [&](LetterManager::Timer letter, int lastBuilt) {
+    const LimitVal income = open(letter, lastBuilt, TutorialStep::Farewell);
+    return Coins(open(letter, lastBuilt, TutorialStep::Finished)) / Coins(income);
+  };
+  const auto costAll = [&](LimitVal cost) {
+    for (SkillDataList& row : rows) row.SkillNeedMoneyNow = cost;
+  };
+  const LimitVal ad = open(LetterManager::kAd, 14, TutorialStep::Farewell);
+  const LimitVal free = open(LetterManager::kFree, 14, TutorialStep::Farewell);
+
+  costAll(ad.Times(Decimal(1000000)));
+  EXPECT_NEAR(raise(LetterManager::kAd, 9), 16.499, 1e-3);
+  EXPECT_NEAR(raise(LetterManager::kAd, 13), 5.368, 1e-3);
+
+  // A free letter's worth starts at the first facility's level-up.
+  const LimitVal cheap = free.Times(Decimal(1000));
+  costAll(free.Times(Decimal(5000)));
+  rows[7].SkillNeedMoneyNow = cheap;
+  EXPECT_NEAR(Coins(open(LetterManager::kFree, 13, TutorialStep::Finished)) / Coins(cheap), 1,
+              1e-4);
+  EXPECT_NEAR(Coins(open(LetterManager::kFree, 9, TutorialStep::Finished)) / Coins(cheap), 3.64,
+              1e-3);
+  // The eighth facility is not built.
+  EXPECT_NEAR(Coins(open(LetterManager::kFree, 6, TutorialStep::Finished)) / Coins(cheap), 5 * 3.64,
+              1e-3);
+
+  costAll(free.Times(Decimal(1).Shifted(-6)));
+  EXPECT_NEAR(raise(LetterManager::kFree, 13), 1, 1e-6);
 }
 
 }  // namespace
