@@ -14,6 +14,7 @@
 #include "game/progression/letters/LetterManager.h"
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/outings/OutingWindow.h"
+#include "game/progression/shop/PackageManager.h"
 #include "game/village/development/DevDataManager.h"
 #include "support/TestGame.h"
 
@@ -21,6 +22,7 @@ namespace tovalin {
 namespace {
 
 constexpr std::string_view kVillage = "restore fixtures/early.json";
+constexpr std::string_view kPassTitle = "include play/steps/pass-title.play";
 // The village's skills let seven minutes more count than the thirty of everyone.
 constexpr int kMostMinutes = 37;
 
@@ -247,6 +249,45 @@ TEST(LetterManager, ALetterPaysForSomeLevelUpsWhenItsIncomeWouldNot) {
 
   costAll(free.Times(Decimal(1).Shifted(-6)));
   EXPECT_NEAR(raise(LetterManager::kFree, 13), 1, 1e-6);
+}
+
+// The package letter can be tapped only while it is due, so that it pays once every twelve hours.
+TEST(LetterManager, ThePackageLetterPaysAnHoursIncomeTwiceADay) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Do(kPassTitle);
+  const auto letters = [&game] { return &game.Get<LetterManager>(); };
+  const auto isDue = [&] {
+    game.RunFrame();
+    const Object& letter = letters()->letterList[LetterManager::kPackage]->object();
+    return letter.IsActive() && letter.Find("package-letter")->IsActive();
+  };
+  letters()->pm->packageNumList = {PackageId::Letter};
+  letters()->pm->SaveData();
+  letters()->SetStartLetter2(/*immediately=*/true);
+  EXPECT_FALSE(isDue());
+  game.Wait(6);
+  ASSERT_TRUE(isDue());
+  // It stands at the edge of the village.
+  game.Do("drag 450 500 150 500\nwait 1");
+
+  const LimitVal hour = game.Get<MoneyCalVal>().GetMoneySec(true).Times(Decimal(3600));
+  game.Do("tap package-letter");
+  EXPECT_EQ(letters()->moneyWithEffect2, hour);
+  const double before = Coins(game.Get<Money>().GetMoney());
+  game.Do("tap package-letter/collect");
+  EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, Coins(hour), 0.01 * Coins(hour));
+  EXPECT_FALSE(isDue());
+  game.Do("absent package-letter");
+  game.Wait(30);
+  EXPECT_FALSE(isDue());
+
+  game.Restart(11 * 3600);
+  game.Do(kPassTitle);
+  EXPECT_FALSE(isDue());
+  game.Restart(3600);
+  game.Do(kPassTitle);
+  EXPECT_TRUE(isDue());
 }
 
 }  // namespace
