@@ -4,6 +4,7 @@
 
 #include "desktop/Services.h"
 #include "engine/Object.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
@@ -11,6 +12,7 @@
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "game/progression/away/ReturnManager.h"
+#include "game/progression/letters/CatMoneyEffectCtrl.h"
 #include "game/progression/letters/LetterManager.h"
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/outings/OutingWindow.h"
@@ -288,6 +290,41 @@ TEST(LetterManager, ThePackageLetterPaysAnHoursIncomeTwiceADay) {
   game.Restart(3600);
   game.Do(kPassTitle);
   EXPECT_TRUE(isDue());
+}
+
+TEST(CatMoneyEffectCtrl, LightsComeOnOneByOneAndThePortersSetOffASecondApart) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& parade = game.Get<CatMoneyEffectCtrl>();
+  const auto lit = [&] {
+    return std::ranges::count_if(parade.lightlist,
+                                 [](const Animator* light) { return light->GetBool("TurnON"); });
+  };
+  const auto walking = [&] {
+    return std::ranges::count_if(parade.catList,
+                                 [](const Animator* cat) { return cat->object().IsActive(); });
+  };
+  ASSERT_EQ(parade.lightlist.size(), 6u);
+  game.Get<LetterManager>().StartMoneyEffect();
+  game.Wait(1.1);
+  EXPECT_EQ(lit(), 3);
+  EXPECT_EQ(walking(), 0);
+  game.Wait(2.1);  // The laps have begun.
+  EXPECT_EQ(lit(), 6);
+  EXPECT_EQ(walking(), 1);
+  game.Wait(1.5);
+  EXPECT_EQ(walking(), 2);
+
+  // A second payment starts again from the first light, and sends every porter back to the door.
+  game.Get<LetterManager>().StartMoneyEffect();
+  game.Wait(3.2);
+  EXPECT_NE(parade.catList[0]->object().position, Vec2{});
+  EXPECT_EQ(parade.catList[1]->object().position, Vec2{});
+  EXPECT_EQ(parade.catList[4]->object().position, Vec2{});
+  game.Wait(60);
+  EXPECT_FALSE(parade.isActive);
+  EXPECT_EQ(lit(), 0);
+  EXPECT_EQ(walking(), 0);
 }
 
 }  // namespace
