@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 
+#include "base/Format.h"
 #include "desktop/Services.h"
 #include "engine/Object.h"
 #include "engine/motion/Animator.h"
@@ -62,6 +64,25 @@ TEST(ReturnManager, PaysAMinutesIncomeForEachWholeMinuteAwayUpToTheCap) {
     game.Restart(30);
     EXPECT_FALSE(game.Get<ReturnManager>().returnBtn->object().IsActive());
   }
+}
+
+// Whenever the player leaves, the reminder promises the most that could be earned, for when it can.
+TEST(ReturnManager, TheReminderAnnouncesAFullAbsence) {
+  TestGame game;
+  game.Do(kVillage);
+  const CivilTime due = (game.clock().LocalNow() + TimeSpan::Minutes(kMostMinutes)).Civil();
+  const LimitVal most = game.Get<MoneyCalVal>().GetMoneySec(true).Times(Decimal(60 * kMostMinutes));
+  game.Away(60);
+  std::optional<Json> scheduled;
+  std::ifstream journal(game.folder.File("notifications.jsonl"));
+  for (std::string line; std::getline(journal, line);) {
+    if (line.find("\"schedule\"") != std::string::npos) scheduled = Json::Parse(line);
+  }
+  ASSERT_TRUE(scheduled);
+  EXPECT_THAT(*scheduled->Find("text")->As<std::string>(), testing::HasSubstr(most.ToString()));
+  EXPECT_EQ(*scheduled->Find("fireTime")->As<std::string>(),
+            Format("{0}-{1:00}-{2:00}T{3:00}:{4:00}:{5:00}", due.year, due.month, due.day, due.hour,
+                   due.minute, due.second));
 }
 
 TEST(ReturnManager, ClosingTheWindowKeepsTheSameMinutesForLater) {
