@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
@@ -205,6 +206,42 @@ TEST(ZUVAdManager, WaitsLongerAfterEachFailedLoad) {
   ads.OnAdLoaded(static_cast<int>(AdSlot::Letter));
   EXPECT_EQ(button.retryAttempt, 0);
   EXPECT_TRUE(ads.isInternetConnected);
+}
+
+TEST(ADButton, CountsTheCooldownDownAndThenClearsItsStamp) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& outings = game.Get<OutingManager>();
+  ADButton& button = *outings.adBtn;
+  outings.gsl->data.outingFinishCat = 1;
+  outings.Open();
+  button.minShouldWait = 30;
+  button.timeText = button.btn->caption;
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  const DateTime now = game.clock().UtcNow();
+
+  EXPECT_TRUE(button.IsWaitingForCoolDown());  // Until its first step.
+  const struct {
+    TimeSpan age;
+    const char* shown;
+  } cases[] = {{TimeSpan::Seconds(0), "29 : 59"},
+               {TimeSpan::Seconds(1799), "00 : 00"},
+               {TimeSpan::Seconds(-3600), "29 : 59"}};
+  for (const auto& [age, shown] : cases) {
+    SCOPED_TRACE(shown);
+    button.ResetAdTimmer();
+    // Waiting, it shows the time in place of its caption.
+    button.SetAdButtonAvailableSetting(/*adLoaded=*/true);
+    EXPECT_FALSE(button.btn->interactable);
+    button.AdCooldownChecker(now - age);
+    EXPECT_EQ(button.timeText->text(), shown);
+    EXPECT_TRUE(button.IsWaitingForCoolDown());
+  }
+  data.outingTime = now - TimeSpan::Seconds(1800);
+  button.AdCooldownChecker(data.outingTime);
+  EXPECT_FALSE(button.IsWaitingForCoolDown());
+  EXPECT_FALSE(data.outingTime);
+  EXPECT_TRUE(button.btn->interactable);
 }
 
 // The free and the ad letter come only while an ad could be shown, or without ads at all.
