@@ -13,6 +13,7 @@
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/ads/ADButton.h"
+#include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "game/progression/away/ReturnManager.h"
 #include "game/progression/letters/CatMoneyEffectCtrl.h"
@@ -21,6 +22,7 @@
 #include "game/progression/outings/OutingWindow.h"
 #include "game/progression/shop/PackageManager.h"
 #include "game/village/development/DevDataManager.h"
+#include "platform/Settings.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -190,6 +192,24 @@ TEST(ZUVAdManager, PaysTheAwayRewardTwiceOnlyForAnAdWatchedToTheEnd) {
   EXPECT_FALSE(away.gsl->data.gameEndTime);
   // Income runs on in the seconds that the game is not paused.
   EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, 2 * Coins(offered), 8 * perSecond);
+}
+
+// Players in Russia are served by ad units of their own, chosen by the system's language or the
+// game's.
+TEST(MediationAdManager, ChoosesTheUnitsForRussiaByEitherLanguage) {
+  const auto russian = [](TestGame& game) {
+    return game.Get<MediationAdManager>().GetAdUnitId(0) ==
+           game.platform().settings.Texts("ads.units.russia")[0];
+  };
+  {
+    TestGame russia({.language = "ru"});
+    EXPECT_TRUE(russian(russia));
+  }
+  TestGame game;
+  EXPECT_FALSE(russian(game));
+  game.Get<GameSaveLoad>().data.language = 5;
+  game.Restart();
+  EXPECT_TRUE(russian(game));
 }
 
 TEST(ZUVAdManager, WaitsLongerAfterEachFailedLoad) {
