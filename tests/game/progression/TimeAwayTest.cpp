@@ -285,6 +285,30 @@ TEST(LetterManager, LettersComeOnlyWhileAnAdIsReady) {
   }
 }
 
+// Early in the game the golden letter comes three minutes after the last; one that took long to
+// pay is back at once.
+TEST(LetterManager, TheGoldenLetterComesAgainByTheTimeOfItsAd) {
+  const struct {
+    double adSeconds;
+    bool backAtOnce;
+  } cases[] = {{200, true}, {185, false}};
+  for (const auto& [adSeconds, backAtOnce] : cases) {
+    SCOPED_TRACE(adSeconds);
+    TestGame game;
+    game.Do(kVillage);
+    auto& letters = game.Get<LetterManager>();
+    const Object& letter = letters.letterList[LetterManager::kAd]->object();
+    letters.GetMoneyEffectTimeSetForOpeningAD();
+    game.Wait(adSeconds);
+    letters.GetMoneyEffectFromLetter();
+    EXPECT_FALSE(letter.IsActive());
+    game.Wait(6);
+    EXPECT_EQ(letter.IsActive(), backAtOnce);
+    game.Wait(500);
+    EXPECT_TRUE(letter.IsActive());
+  }
+}
+
 // A letter is worth at least a few level-ups of the cheapest facility, fewer as the village grows.
 TEST(LetterManager, ALetterPaysForSomeLevelUpsWhenItsIncomeWouldNot) {
   TestGame game;
