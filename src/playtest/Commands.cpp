@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Record.h"
 #include "desktop/DesktopClock.h"
+#include "desktop/Services.h"
 #include "desktop/sdl/SdlGraphics.h"
 #include "desktop/storage/Disk.h"
 #include "engine/Scene.h"
@@ -154,6 +155,11 @@ Fields SeeCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+Fields AbsentCommand(Driver& driver, Arguments& arguments) {
+  ExpectNoTarget(driver.game, arguments.Text());
+  return {};
+}
+
 Fields IncludeCommand(Driver& driver, Arguments& arguments) {
   if (const auto failure = driver.RunScript(arguments.File())) throw CommandFailure(*failure);
   return {};
@@ -162,7 +168,7 @@ Fields IncludeCommand(Driver& driver, Arguments& arguments) {
 Fields ShotCommand(Driver& driver, Arguments& arguments) {
   const std::string file = arguments.File();
   SdlGraphics& graphics = driver.game.graphics();
-  driver.game.runtime().DrawNow();
+  driver.game.DrawNow();
   const std::optional<std::string> png = graphics.EncodePng(graphics.ReadWindow());
   if (!png || !(std::ofstream(file, std::ios::binary) << *png).flush())
     throw CommandFailure("cannot write " + file);
@@ -243,6 +249,7 @@ constexpr Command kCommands[] = {
     {"until", UntilCommand, /*worksAfterQuit=*/true},
     {"ui", UiCommand},
     {"see", SeeCommand},
+    {"absent", AbsentCommand},
     {"shot", ShotCommand},
     {"record", RecordCommand},
     {"restore", RestoreCommand},
