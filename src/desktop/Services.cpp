@@ -26,7 +26,8 @@ Services::Services(const LaunchOptions& options, SystemClock& clock)
       replies(clock),
       gamesSignIn(options.player, settings, protectedStorage, replies),
       analytics(disk, folder.File("analytics.jsonl"), clock),
-      notifications(disk, folder.File("notifications.jsonl")) {}
+      notifications(disk, folder.File("notifications.jsonl")),
+      ads(settings, clock, replies) {}
 
 Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
   return {
@@ -45,6 +46,7 @@ Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
       .gamesSignIn = gamesSignIn,
       .analytics = analytics,
       .notifications = notifications,
+      .ads = ads,
   };
 }
 

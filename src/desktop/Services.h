@@ -5,6 +5,7 @@
 #include "desktop/JsonSettings.h"
 #include "desktop/LaunchOptions.h"
 #include "desktop/sdl/SdlFonts.h"
+#include "desktop/standins/AdCard.h"
 #include "desktop/standins/Journals.h"
 #include "desktop/standins/LocalGamesSignIn.h"
 #include "desktop/standins/PictureFolder.h"
@@ -46,6 +47,7 @@ struct Services {
   LocalGamesSignIn gamesSignIn;
   AnalyticsJournal analytics;
   NotificationJournal notifications;
+  AdCard ads;
 };
 
 }  // namespace tovalin

@@ -13,6 +13,7 @@
 #include "desktop/sdl/SdlGraphics.h"
 #include "desktop/sdl/SdlInput.h"
 #include "desktop/sdl/SdlLinks.h"
+#include "desktop/standins/AdCardPicture.h"
 #include "engine/Runtime.h"
 
 namespace tovalin {
@@ -35,8 +36,11 @@ class WindowedGame {
   void Run() {
     while (!runtime_->quitRequested()) {
       SDL_Event event;
-      if (runtime_->hasFocus() ? SDL_PollEvent(&event) : SDL_WaitEvent(&event)) {
+      const bool running = runtime_->hasFocus() || ShowsAd();
+      if (running ? SDL_PollEvent(&event) : SDL_WaitEvent(&event)) {
         Handle(event);
+      } else if (ShowsAd()) {
+        RunAdFrame();
       } else if (runtime_->hasFocus()) {
         RunFrame();
       }
@@ -45,11 +49,35 @@ class WindowedGame {
   }
 
  private:
+  bool ShowsAd() const { return services_.ads.IsShowing(); }
+
   void RunFrame() {
     services_.DeliverReplies();
     runtime_->RunFrame(Draw::Yes);
+    // An ad covers the game, which is paused under it as on a phone.
+    if (ShowsAd()) runtime_->Pause();
     graphics_.Present();
+    Pace();
+  }
 
+  void RunAdFrame() {
+    services_.DeliverReplies();
+    runtime_->Pause();
+    services_.ads.Update();
+    if (!ShowsAd()) return EndAd();
+    adPicture_.Draw(services_.ads);
+    graphics_.Present();
+    Pace();
+  }
+
+  void EndAd() { runtime_->Resume(); }
+
+  void CloseAd() {
+    services_.ads.CloseEarly();
+    EndAd();
+  }
+
+  void Pace() {
     // A frame that runs late is not made up for.
     const double now = clock_.RealSeconds();
     nextFrame_ = std::max(now, nextFrame_ + 1.0 / runtime_->targetFrameRate);
@@ -59,10 +87,22 @@ class WindowedGame {
   void Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
       runtime_->RequestQuit();
+    } else if (ShowsAd()) {
+      HandleOnAd(event);
     } else if (event.type == SDL_WINDOWEVENT) {
       Handle(event.window);
     } else if (runtime_->hasFocus()) {
       if (auto input = TranslateInput(event, graphics_)) runtime_->input().Push(std::move(*input));
+    }
+  }
+
+  // Only the ad's cross, or Escape, closes it; the window's own events wait until it has gone.
+  void HandleOnAd(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return CloseAd();
+    if (event.type == SDL_MOUSEBUTTONUP) {
+      const Vec2 at = graphics_.ToScreen(
+          {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      if (adPicture_.IsOnClose(at)) CloseAd();
     }
   }
 
@@ -95,6 +135,7 @@ class WindowedGame {
   std::optional<SdlAudio> audio_;
   std::optional<Platform> platform_;
   std::unique_ptr<Runtime> runtime_;
+  AdCardPicture adPicture_{graphics_, services_.fonts};
   double nextFrame_ = 0;
 };
 

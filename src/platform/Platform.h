@@ -13,6 +13,7 @@ class Links;
 class Notifications;
 class Preferences;
 class ProtectedStorage;
+class RewardedAds;
 class SaveStore;
 class Settings;
 class Sharing;
@@ -36,6 +37,7 @@ struct Platform {
   GamesSignIn& gamesSignIn;
   Analytics& analytics;
   Notifications& notifications;
+  RewardedAds& ads;
 };
 
 }  // namespace tovalin

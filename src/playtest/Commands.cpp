@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Record.h"
 #include "desktop/DesktopClock.h"
+#include "desktop/Services.h"
 #include "desktop/sdl/SdlGraphics.h"
 #include "desktop/storage/Disk.h"
 #include "engine/Scene.h"
@@ -97,6 +98,10 @@ Fields KeyCommand(Driver& driver, Arguments& arguments) {
   const std::string name = arguments.Text();
   const auto* known = std::ranges::find(kKeyNames, name, &std::pair<std::string_view, Key>::first);
   if (known == std::end(kKeyNames)) throw CommandFailure(Format("unknown key \"{0}\"", name));
+  if (known->second == Key::Back && driver.game.services().ads.IsShowing()) {
+    driver.game.CloseAd();
+    return {};
+  }
   Send(driver.game, {.kind = InputEvent::Kind::KeyDown, .key = known->second});
   return {};
 }
@@ -154,6 +159,11 @@ Fields SeeCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+Fields AbsentCommand(Driver& driver, Arguments& arguments) {
+  ExpectNoTarget(driver.game, arguments.Text());
+  return {};
+}
+
 Fields IncludeCommand(Driver& driver, Arguments& arguments) {
   if (const auto failure = driver.RunScript(arguments.File())) throw CommandFailure(*failure);
   return {};
@@ -162,7 +172,7 @@ Fields IncludeCommand(Driver& driver, Arguments& arguments) {
 Fields ShotCommand(Driver& driver, Arguments& arguments) {
   const std::string file = arguments.File();
   SdlGraphics& graphics = driver.game.graphics();
-  driver.game.runtime().DrawNow();
+  driver.game.DrawNow();
   const std::optional<std::string> png = graphics.EncodePng(graphics.ReadWindow());
   if (!png || !(std::ofstream(file, std::ios::binary) << *png).flush())
     throw CommandFailure("cannot write " + file);
@@ -243,6 +253,7 @@ constexpr Command kCommands[] = {
     {"until", UntilCommand, /*worksAfterQuit=*/true},
     {"ui", UiCommand},
     {"see", SeeCommand},
+    {"absent", AbsentCommand},
     {"shot", ShotCommand},
     {"record", RecordCommand},
     {"restore", RestoreCommand},

@@ -3,6 +3,7 @@
 #include "desktop/Launch.h"
 #include "desktop/Services.h"
 #include "desktop/sdl/SdlGraphics.h"
+#include "desktop/standins/AdCardPicture.h"
 
 namespace tovalin {
 namespace {
@@ -28,6 +29,7 @@ struct HeadlessGame::Run {
   SilentAudio audio{services.installation};
   RecordedLinks links;
   Platform platform = services.With(graphics, audio, links);
+  AdCardPicture adPicture{graphics, services.fonts};
   std::unique_ptr<Runtime> runtime;
   bool hasQuit = false;
 };
@@ -39,12 +41,35 @@ HeadlessGame::HeadlessGame(LaunchOptions options, Simulation simulation, Builder
 
 HeadlessGame::~HeadlessGame() = default;
 
+// While an ad covers the screen the game is paused, and only the ad's time runs.
 void HeadlessGame::RunFrame(Draw draw) {
   if (HasQuit()) return;
   clock().Tick();
   services().DeliverReplies();
+  AdCard& ad = services().ads;
+  if (ad.IsShowing()) {
+    runtime().Pause();
+    ad.Update();
+    if (!ad.IsShowing()) runtime().Resume();
+    return;
+  }
   runtime().RunFrame(draw);
+  if (ad.IsShowing()) runtime().Pause();
   if (runtime().quitRequested()) Quit();
+}
+
+void HeadlessGame::DrawNow() {
+  if (services().ads.IsShowing()) {
+    run_->adPicture.Draw(services().ads);
+  } else {
+    runtime().DrawNow();
+  }
+}
+
+void HeadlessGame::CloseAd() {
+  if (!services().ads.IsShowing()) return;
+  services().ads.CloseEarly();
+  runtime().Resume();
 }
 
 void HeadlessGame::Wait(double seconds) {
@@ -52,7 +77,7 @@ void HeadlessGame::Wait(double seconds) {
 }
 
 void HeadlessGame::Away(double seconds) {
-  if (HasQuit()) return;
+  if (HasQuit() || services().ads.IsShowing()) return;
   runtime().Pause();
   clock().Skip(seconds);
   runtime().Resume();

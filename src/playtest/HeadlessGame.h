@@ -27,6 +27,10 @@ class HeadlessGame {
   void RunFrame(Draw draw = Draw::No);
   void Wait(double seconds);
   void Away(double seconds);
+  // Draws what the screen shows: the scene as it stands, or an ad that covers it.
+  void DrawNow();
+  // Closes an ad before it has paid, as its close button would.
+  void CloseAd();
 
   void Quit();
   bool HasQuit() const;

@@ -96,6 +96,12 @@ Vec2 AwaitTarget(HeadlessGame& game, std::string_view name) {
   return game.graphics().ToWindow(last->point);
 }
 
+void ExpectNoTarget(HeadlessGame& game, std::string_view name) {
+  if (Choose(Look(game), name)) {
+    throw CommandFailure(Format("\"{0}\" can be tapped", name));
+  }
+}
+
 void AwaitText(HeadlessGame& game, std::string_view part) {
   const auto says = [part](const Survey::Text& label) {
     return label.text.find(part) != part.npos;

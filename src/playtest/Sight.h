@@ -21,4 +21,7 @@ Json::Object DescribeSight(HeadlessGame& game);
 Vec2 AwaitTarget(HeadlessGame& game, std::string_view name);
 void AwaitText(HeadlessGame& game, std::string_view part);
 
+// Throws a `CommandFailure` when an enabled target whose name ends this way is in sight now.
+void ExpectNoTarget(HeadlessGame& game, std::string_view name);
+
 }  // namespace tovalin

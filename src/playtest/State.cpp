@@ -1,6 +1,7 @@
 #include "playtest/State.h"
 
 #include "base/Record.h"
+#include "desktop/Services.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "game/foundation/money/JweChecker.h"
@@ -64,6 +65,7 @@ void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
 
 Json::Object StateOf(HeadlessGame& game) {
   Scene& scene = game.scene();
+  const AdCard& ad = game.services().ads;
   Json::Object state = {
       {"scene", {scene.name()}},
       {"seconds", {game.clock().RealSeconds()}},
@@ -72,6 +74,7 @@ Json::Object StateOf(HeadlessGame& game) {
       {"problems", Describe(scene.problems())},
       {"links", Describe(game.links().opened)},
       {"clipboard", {game.links().clipboard}},
+      {"adSecondsLeft", ad.IsShowing() ? Json{std::int64_t{ad.SecondsLeft()}} : Json{}},
   };
   if (const auto* gsl = scene.Provided<GameSaveLoad>()) AddProgress(state, *gsl);
   if (const auto* tm = scene.Provided<TotalManager>())

@@ -31,16 +31,18 @@ void BuildMainScene(Scene& scene) {
   BuildMissionWindow(scene);
   BuildLetters(scene);
   BuildAwayWindow(scene);
+  BuildOutingWindow(scene);
   BuildShop(scene);
   BuildCollectionWindow(scene);
   BuildWallpaperMaker(scene);
   BuildCaptureControls(scene);
   BuildMailBox(scene);
-  BuildAds(scene);
   BuildOnline(scene);
   BuildTutorialGuide(scene);
   BuildSettingsWindow(scene);
   BuildAlerts(scene);
+  // Last, as it gathers the ad buttons of every window.
+  BuildAds(scene);
 }
 
 }  // namespace tovalin

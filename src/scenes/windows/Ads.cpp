@@ -1,10 +1,32 @@
 #include "engine/Scene.h"
+#include "game/online/ads/ADButton.h"
+#include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/windows/Windows.h"
 
 namespace tovalin {
+namespace {
 
-// TODO: the rewarded ads.
-void BuildAds(Scene& scene) { scene.Manager<ZUVAdManager>(); }
+void HandOver(const Object& object, ZUVAdManager& ads) {
+  if (auto* button = object.Get<ADButton>()) ads.adBtns[static_cast<int>(button->adNum)] = button;
+  for (const auto& child : object.children()) HandOver(*child, ads);
+}
+
+}  // namespace
+
+// Comes after every window with an ad button.
+void BuildAds(Scene& scene) {
+  auto& ads = scene.Manager<ZUVAdManager>();
+  scene.Manager<MediationAdManager>();
+
+  // Between the press and the ad, nothing else may be tapped.
+  const Panel screen = Kit(scene).Screen(Layer::Alerts, "ad-loading");
+  const auto veil = screen.Veil().Blocking();
+  veil.Icon("ui/ad", 150);
+  ads.adLoadingBack = screen.Hidden();
+
+  HandOver(scene.canvas(), ads);
+}
 
 }  // namespace tovalin

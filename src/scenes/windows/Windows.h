@@ -14,6 +14,7 @@ void BuildToyPages(Scene& scene);
 void BuildMissionWindow(Scene& scene);
 void BuildLetters(Scene& scene);
 void BuildAwayWindow(Scene& scene);
+void BuildOutingWindow(Scene& scene);
 void BuildShop(Scene& scene);
 void BuildCollectionWindow(Scene& scene);
 void BuildWallpaperMaker(Scene& scene);

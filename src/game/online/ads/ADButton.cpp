@@ -1,12 +1,70 @@
 #include "game/online/ads/ADButton.h"
 
+#include "base/Format.h"
+#include "engine/Clock.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/online/ads/ZUVAdManager.h"
 
 namespace tovalin {
 
-// TODO: only the outline stands.
+void ADButton::SetAdButtonAvailableSetting() {
+  RefreshAdButtonAvailableSetting(am->CheckADLoaded(adNum));
+}
 
-void ADButton::SetAdButtonAvailableSetting() {}
+void ADButton::RefreshAdButtonAvailableSetting(bool adLoaded) {
+  const auto show = [](Object* look, bool shown) {
+    if (look) look->SetActive(shown);
+  };
+  if (IsWaitingForCoolDown()) {
+    btn->interactable = false;
+    show(timeText ? &timeText->object() : nullptr, true);
+    show(waitImg, false);
+    show(notWait, false);
+    return;
+  }
+  const bool ready = adLoaded || am->CheckADLoaded(adNum);
+  show(waitImg, !ready);
+  show(notWait, ready);
+  if (isTimerAdButton()) show(timeText ? &timeText->object() : nullptr, false);
+  if (!ready && waitImgAnim) waitImgAnim->Play("ProcessingCircle");
+  btn->interactable = isOn;
+}
+
+void ADButton::ResetAdTimmer() {
+  secWaited = -1;
+  adTimmerStatus_ = AdTimmer::CheckingCooldown;
+}
+
+void ADButton::AdCooldownChecker(std::optional<DateTime> timeStart) {
+  if (!isTimerAdButton()) {
+    adTimmerStatus_ = AdTimmer::NotUseCooldown;
+    return;
+  }
+  if (adTimmerStatus_ != AdTimmer::FinishCooldown && timeStart) {
+    const DateTime now = clock().UtcNow();
+    const TimeSpan elapsed = now - std::min(*timeStart, now);
+    if (static_cast<int>(elapsed.TotalMinutes()) < minShouldWait) {
+      if (adTimmerStatus_ != AdTimmer::CheckingCooldown) ResetAdTimmer();
+      const int secs = static_cast<int>(elapsed.TotalSeconds());
+      if (secs == secWaited) return;
+      secWaited = secs;
+      if (timeText && timeText->object().IsActive()) {
+        timeText->SetText(Format("{0:00} : {1:00}", minShouldWait - 1 - secs / 60, 59 - secs % 60));
+      }
+      return;
+    }
+    secWaited = -1;
+    adTimmerStatus_ = AdTimmer::FinishCooldown;
+    am->RemoveAdTimeToStopWaitting(adNum);
+    SetAdButtonAvailableSetting();
+    return;
+  }
+  if (adTimmerStatus_ == AdTimmer::FinishCooldown) return;
+  adTimmerStatus_ = AdTimmer::FinishCooldown;
+  SetAdButtonAvailableSetting();
+}
 
 void ADButton::SetTextAdCnt(int cnt) {
   for (Label* label : textADCnt) label->SetText(std::to_string(cnt));

@@ -1,18 +1,92 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Component.h"
 #include "game/online/ads/AdSlot.h"
 
 namespace tovalin {
 
-// Shows rewarded ads and pays for them.
+class ADButton;
+class AddCatEnergy;
+class ClickEffect;
+class GameSaveLoad;
+class IZUVAdManager;
+class LetterManager;
+class MissionManager;
+class MoneyCalVal;
+class OutingManager;
+class ReturnManager;
+class TestCheck;
+
+// Shows rewarded ads and pays for them. The service's events are only recorded where they arrive;
+// the reward and the payment are handed out in the next frame. With ads removed, a press pays at
+// once, without an ad.
 class ZUVAdManager : public Component {
  public:
-  void OnClickAdButton(AdSlot num);
+  enum class AdError { None = 0, ConnectionInternet = -1, ConnectionServer = -2, AdNotLoaded = 1 };
+
+  void SetAdManager(IZUVAdManager* adapter);
+
   bool CheckADLoaded(AdSlot num) const;
+  void OnClickAdButton(AdSlot num);
+  void ShowAdOrLoadAd(AdSlot num);
+  void PopUpAdErrorMessage(AdSlot num, AdError errorCode) const;
+  // A cooldown is over: its stamp goes.
+  void RemoveAdTimeToStopWaitting(AdSlot num);
+
+  // The slots' load state, for the adapter.
+  bool GetAdLoading(int adNum) const;
+  void SetAdLoading(int adNum, bool isAdLoading);
+  bool isAdRetryDelay(int adNum) const;
+
+  // The service's events, as the adapter reports them.
+  void OnAdLoaded(int adNum);
+  void OnAdFailedToLoad(int adNum);
+  void ReportNetworkError(int adNum);
+  void OnAdOpening(int adNum);
+  void OnAdFailedToShow(int adNum);
+  void OnUserGetReward(int adNum);
+  void OnAdClosed(int adNum);
+
+  // Hands out what the service has reported.
   void MainThreadAction();
 
+  MissionManager* mm = nullptr;
+  TestCheck* tc = nullptr;
+  ReturnManager* rm = nullptr;
+  ClickEffect* ce = nullptr;
+  Object* adLoadingBack = nullptr;  // Covers the screen from the press until the ad is up.
+  GameSaveLoad* gsl = nullptr;
+  OutingManager* om = nullptr;
+  LetterManager* lm = nullptr;
+  AddCatEnergy* ace = nullptr;
+  MoneyCalVal* mcv = nullptr;
+  IZUVAdManager* adManager = nullptr;
+  std::array<ADButton*, kAdSlotCount> adBtns{};  // A slot whose window is not built has none.
+
   int adCnt = 0;  // The ads that have paid in this run.
+  int watchingNum = -1;
+  bool loadingShowAd = false;
+  bool adLoaded = false;
+  bool adClosed = false;
+  bool adReward = false;
+  bool gotReward = false;
+  bool isInternetConnected = true;
+  float internetRecheckDelay = 15;
+
+ private:
+  REFERENCES(mm, tc, rm, ce, adLoadingBack, gsl, om, lm, ace, mcv);
+
+  void OnStart() override;
+  void OnFrame() override { MainThreadAction(); }
+
+  Routine AdTimmer();
+  bool IsRemoved() const;
+  ADButton* ButtonOf(int adNum) const;
+  void Reward(AdSlot slot);
+  void Closed(AdSlot slot, bool rewarded);
+  void StampCooldown(AdSlot slot);
 };
 
 }  // namespace tovalin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "platform/RewardedAds.h"
+
+namespace tovalin {
+
+class Replies;
+class Settings;
+class SystemClock;
+
+// Stands in for an ad service. An ad is a card that covers the game for five seconds and counts
+// them down; it then grants its reward and goes. Closing it early earns nothing. The host pauses
+// the game while a card is up, as a phone does, and draws the card over the frozen screen.
+//
+// The settings under "standIns.ads" make loads slow, fail, or fail as without a network.
+class AdCard : public RewardedAds {
+ public:
+  static constexpr double kSeconds = 5;
+
+  AdCard(const Settings& settings, const SystemClock& clock, Replies& replies)
+      : settings_(settings), clock_(clock), replies_(replies) {}
+
+  void Initialise(const std::vector<std::string>& units, Listener& listener) override;
+  void Forget(const Listener& listener) override;
+  bool IsReady(const std::string& unit) const override { return ready_.contains(unit); }
+  void Load(const std::string& unit) override;
+  void Show(const std::string& unit) override;
+
+  bool IsShowing() const { return showing_.has_value(); }
+  // Whole seconds, rounded up, until the card grants its reward.
+  int SecondsLeft() const;
+  // To be called while a card is up, instead of the game's frames: ends the one whose time is over.
+  void Update();
+  void CloseEarly();
+
+ private:
+  void Finish(bool rewarded);
+
+  const Settings& settings_;
+  const SystemClock& clock_;
+  Replies& replies_;
+  Listener* listener_ = nullptr;
+  std::set<std::string, std::less<>> ready_;
+  std::optional<std::string> showing_;
+  double shownAt_ = 0;
+};
+
+}  // namespace tovalin

@@ -1,0 +1,132 @@
+#include "game/online/ads/MediationAdManager.h"
+
+#include <algorithm>
+
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/online/ads/ZUVAdManager.h"
+#include "platform/Analytics.h"
+#include "platform/Device.h"
+#include "platform/GamesSignIn.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+
+namespace tovalin {
+namespace {
+
+constexpr int kRussian = 5;  // The game's language number.
+constexpr int kLargeMemoryMegabytes = 4000;
+
+}  // namespace
+
+void MediationAdManager::OnCreate() {
+  isSystemLangIsRu_ = platform().device.Info().language == "ru";
+  adm->SetAdManager(this);
+}
+
+void MediationAdManager::OnDestroy() { platform().ads.Forget(*this); }
+
+void MediationAdManager::OnIapInitialized(const std::string& isoCurrencyCode) {
+  isIsoCurrencyIsRu_ = isoCurrencyCode == "RUB";
+}
+
+const std::vector<std::string>& MediationAdManager::SetAdUnit(bool isRussia) {
+  if (std::ssize(maxAdUnitIds_) == maxAdCnt) return maxAdUnitIds_;
+  const char* set = isRussia ? "ads.units.russia"
+                    : platform().device.Info().memoryMegabytes > kLargeMemoryMegabytes
+                        ? "ads.units.highMemory"
+                        : "ads.units.lowMemory";
+  maxAdUnitIds_ = platform().settings.Texts(set);
+  return maxAdUnitIds_;
+}
+
+std::string MediationAdManager::GetAdUnitId(int adNum) const {
+  return adNum >= 0 && adNum < std::ssize(maxAdUnitIds_) ? maxAdUnitIds_[adNum] : std::string();
+}
+
+int MediationAdManager::GetAdUnitNum(const std::string& adUnitId) const {
+  const auto found = std::ranges::find(maxAdUnitIds_, adUnitId);
+  return found == maxAdUnitIds_.end() ? -1 : static_cast<int>(found - maxAdUnitIds_.begin());
+}
+
+void MediationAdManager::InitAdPlugin(ZUVAdManager& manager, int adsCount) {
+  if (isInit || isStopped || starting_) return;
+  starting_ = true;
+  adm = &manager;
+  maxAdCnt = adsCount;
+  const bool isRussia = isIsoCurrencyIsRu_ || isSystemLangIsRu_ || gsl->data.language == kRussian;
+  platform().ads.Initialise(SetAdUnit(isRussia), *this);
+}
+
+bool MediationAdManager::IsAdReadyToShow(int adNum) const {
+  if (!isInit || isStopped) return false;
+  const std::string unit = GetAdUnitId(adNum);
+  return !unit.empty() && platform().ads.IsReady(unit);
+}
+
+void MediationAdManager::LoadAdManaged(int adNum) {
+  if (!isInit || isStopped || adm->GetAdLoading(adNum) || adm->isAdRetryDelay(adNum) ||
+      IsAdReadyToShow(adNum)) {
+    return;
+  }
+  adm->SetAdLoading(adNum, true);
+  platform().ads.Load(GetAdUnitId(adNum));
+}
+
+void MediationAdManager::ShowAdManaged(int adNum) {
+  if (isStopped || !IsAdReadyToShow(adNum)) return;
+  adm->SetAdLoading(adNum, false);
+  platform().ads.Show(GetAdUnitId(adNum));
+}
+
+void MediationAdManager::OnInitialised(bool succeeded) {
+  starting_ = false;
+  isInit = succeeded;
+  if (!isInit) return;
+  for (int num = 0; num < maxAdCnt; ++num) LoadAdManaged(num);
+}
+
+void MediationAdManager::OnLoaded(const std::string& unit) { adm->OnAdLoaded(GetAdUnitNum(unit)); }
+
+void MediationAdManager::OnLoadFailed(const std::string& unit, int code,
+                                      const std::string& message) {
+  const int slot = GetAdUnitNum(unit);
+  if (code == RewardedAds::kNoNetwork) {
+    adm->ReportNetworkError(slot);
+  } else {
+    platform().analytics.LogEvent("ad-load-fail", {{"code", message}});
+  }
+  adm->OnAdFailedToLoad(slot);
+}
+
+void MediationAdManager::OnDisplayed(const std::string& unit) {
+  adm->OnAdOpening(GetAdUnitNum(unit));
+}
+
+void MediationAdManager::OnDisplayFailed(const std::string& unit) {
+  adm->OnAdFailedToShow(GetAdUnitNum(unit));
+}
+
+void MediationAdManager::OnClicked(const std::string& unit) {
+  platform().analytics.LogEvent("ad_click", {{"adNum", std::int64_t{GetAdUnitNum(unit)}}});
+}
+
+void MediationAdManager::OnHidden(const std::string& unit) { adm->OnAdClosed(GetAdUnitNum(unit)); }
+
+void MediationAdManager::OnRewarded(const std::string& unit) {
+  platform().analytics.LogEvent("ad_reward", {{"adNum", std::int64_t{GetAdUnitNum(unit)}}});
+  adm->OnUserGetReward(GetAdUnitNum(unit));
+}
+
+void MediationAdManager::OnRevenuePaid(const std::string& unit,
+                                       const RewardedAds::Revenue& revenue) {
+  const auto& player = platform().gamesSignIn.Player();
+  // Revenue is logged in millionths, as the analytics take whole numbers.
+  platform().analytics.LogEvent("ad_paid",
+                                {{"adNum", std::int64_t{GetAdUnitNum(unit)}},
+                                 {"net", revenue.network},
+                                 {"uid", player ? player->id : std::string("Anony")},
+                                 {"rev", static_cast<std::int64_t>(revenue.amount * 1e6)},
+                                 {"prec", revenue.precision}});
+}
+
+}  // namespace tovalin

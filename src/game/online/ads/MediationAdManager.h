@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/online/ads/IZUVAdManager.h"
+#include "platform/RewardedAds.h"
+
+namespace tovalin {
+
+class GameSaveLoad;
+
+// Connects the ad manager to the device's ad service. Each slot has an ad unit of its own, from one
+// of three sets: for players in Russia, and for devices with more or less than 4000 MB of memory.
+class MediationAdManager : public Component, public IZUVAdManager, public RewardedAds::Listener {
+ public:
+  // The store's currency, once it is known. One that comes after the start changes nothing.
+  void OnIapInitialized(const std::string& isoCurrencyCode);
+
+  const std::vector<std::string>& SetAdUnit(bool isRussia);
+  std::string GetAdUnitId(int adNum) const;
+  int GetAdUnitNum(const std::string& adUnitId) const;
+
+  bool IsAdReadyToShow(int adNum) const override;
+  void InitAdPlugin(ZUVAdManager& manager, int adsCount) override;
+  bool IsInitialized() const override { return isInit; }
+  void LoadAdManaged(int adNum) override;
+  void ShowAdManaged(int adNum) override;
+
+  void OnInitialised(bool succeeded) override;
+  void OnLoaded(const std::string& unit) override;
+  void OnLoadFailed(const std::string& unit, int code, const std::string& message) override;
+  void OnDisplayed(const std::string& unit) override;
+  void OnDisplayFailed(const std::string& unit) override;
+  void OnClicked(const std::string& unit) override;
+  void OnHidden(const std::string& unit) override;
+  void OnRewarded(const std::string& unit) override;
+  void OnRevenuePaid(const std::string& unit, const RewardedAds::Revenue& revenue) override;
+
+  ZUVAdManager* adm = nullptr;
+  GameSaveLoad* gsl = nullptr;
+  bool isStopped = false;
+  bool isInit = false;
+  int maxAdCnt = 6;
+
+ private:
+  REFERENCES(adm, gsl);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  std::vector<std::string> maxAdUnitIds_;
+  bool isIsoCurrencyIsRu_ = false;
+  bool isSystemLangIsRu_ = false;
+  bool starting_ = false;
+};
+
+}  // namespace tovalin
