@@ -45,7 +45,8 @@ constexpr float kScreenMargin = 24;
 constexpr Vec2 kFingertip{-22, 84};  // From the middle of the finger's picture.
 constexpr int kSkillTab = 2;         // Of the cat window.
 
-enum class Side { Above, Below };
+// Where a bubble or a finger stands from its target. A finger at the left points to the right.
+enum class Side { Above, Below, Left };
 
 struct Target {
   Object* object;
@@ -66,27 +67,33 @@ class Beacon : public Component {
   float gap = 0;
 
  private:
-  void OnLateFrame() override {
-    const std::optional<Rect> area = Chosen();
-    face->SetActive(area.has_value());
-    if (area) isFinger ? PlaceFinger(*area) : PlaceBubble(*area);
+  void OnLateFrame() override { face->SetActive(Chosen() != nullptr); }
+
+  // Where the target is in this very frame, which matters when its window has just opened.
+  void OnPose() override {
+    const Target* target = Chosen();
+    if (!target) return;
+    if (Box* box = target->object->Get<Box>()) box->LayOut();
+    const Rect area = AreaOf(*target);
+    isFinger ? PlaceFinger(area) : PlaceBubble(area);
+    object().Get<Box>()->LayOut();
   }
 
   static bool InSight(const Object& object) {
     return object.IsActive() && !object.ScreenTransform().IsFlat();
   }
 
-  std::optional<Rect> Chosen() const {
+  const Target* Chosen() const {
     if (std::ranges::any_of(hideWhile, [](Object* cover) { return cover->IsActive(); })) {
-      return std::nullopt;
+      return nullptr;
     }
     for (const Target& target : targets) {
       if (!InSight(*target.object)) continue;
       const auto* control = target.object->Get<Control>();
       if (target.whenEnabled && control && !control->interactable) continue;
-      return AreaOf(target);
+      return &target;
     }
-    return std::nullopt;
+    return nullptr;
   }
 
   // On the canvas.
@@ -104,13 +111,21 @@ class Beacon : public Component {
   }
 
   Vec2 Edge(const Rect& area, float inset) const {
-    const float y = side == Side::Above ? area.max.y - inset : area.min.y + inset;
-    return {area.Center().x, y};
+    switch (side) {
+      case Side::Above:
+        return {area.Center().x, area.max.y - inset};
+      case Side::Below:
+        return {area.Center().x, area.min.y + inset};
+      case Side::Left:
+        return {area.min.x + inset, area.Center().y};
+    }
+    return area.Center();
   }
 
   void PlaceFinger(const Rect& area) {
-    object().Get<Box>()->offset = Edge(area, 0.15f * area.Height());
-    object().rotation = side == Side::Above ? 180 : 0;
+    const bool across = side == Side::Left;
+    object().Get<Box>()->offset = Edge(area, 0.15f * (across ? area.Width() : area.Height()));
+    object().rotation = side == Side::Above ? 180 : across ? -90 : 0;
   }
 
   void PlaceBubble(const Rect& area) {
@@ -311,9 +326,9 @@ void BuildFingers(Scene& scene, Panel screen, Tutorial& tuto) {
        Side::Below,
        {cats.rareCatInfoWin}},
       {{{&firstKind.btn->object()}}, Side::Below, {rare, cats.rareCatInfoWin}},
-      {{{&pool, {0, 2.5f}}}, Side::Above, {facilityWin}},
-      {{pressable(rows[DevTrack::Grade]->levelUpBtn), {&level}}, Side::Above},
-      {{pressable(rows[DevTrack::Stars]->levelUpBtn), {&level}}, Side::Above},
+      {{{&pool, {0, 1}}}, Side::Above, {facilityWin}},
+      {{pressable(rows[DevTrack::Grade]->levelUpBtn), {&level}}, Side::Left},
+      {{pressable(rows[DevTrack::Stars]->levelUpBtn), {&level}}, Side::Left},
   };
   for (int i = 0; i < Tutorial::kFingerCount; ++i)
     tuto.fingerList[i] = AddFinger(screen, i, marks[i]);

@@ -86,6 +86,7 @@ void Tutorial::TutoStart() {
 
   const TutorialStep step = ResumedStep(gsl->data.tutoNum);
   if (step == AwaitOuting) {
+    // The first cat sets off for the outing box again, which moves the tutorial on at once.
     TutoCheck(AwaitOuting);
     if (!tm->catList.empty()) tm->catList.front()->UsedDev();
   } else {
@@ -103,25 +104,23 @@ void Tutorial::TutoStart() {
   tutoUIOKText->SetText(Text("OK"));
 }
 
-// Where a restarted tutorial goes on. A step whose work was done before the game ended, so that
-// its trigger can no longer come, is passed over.
+// Where a restarted tutorial goes on. The record is written before each step is stored, so a game
+// that ends just after a build, an invitation, a grade or a star resumes at a step whose work is
+// done and whose trigger cannot come again: those go on to the step after it.
 TutorialStep Tutorial::ResumedStep(TutorialStep step) const {
-  const int lastBuilt = gsl->data.devCnt;
   const auto poolTrack = [this](int track) {
     return gsl->ddm->GetSkillCurLevel(facility::kPool, track);
   };
   switch (step) {
     case BuildFirst:
-      return lastBuilt >= facility::kPool ? FirstBuilt : step;
+      return gsl->data.devCnt >= facility::kPool ? FirstBuilt : step;
     case MeetRareCat:
     case InviteCat:
       return gsl->data.catCnt > 0 ? CatArrived : OpenCatWindow;
     case AwaitOuting:
     case FollowCat:
     case CollectOuting:
-      return tm->catList.empty() ? TapBubble : AwaitOuting;
-    case BuildSecond:
-      return lastBuilt > facility::kPool ? OpenForGrade : step;
+      return AwaitOuting;
     case TakeGrade:
       return poolTrack(DevTrack::Grade) > 1 ? OpenForStar : step;
     case TakeStar:
