@@ -2,6 +2,7 @@
 // the others, and the fingers, stay by the control they are about, wherever the layout puts it.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Camera.h"
 #include "engine/Scene.h"
@@ -42,6 +43,8 @@ constexpr float kBubbleWidth = 700;
 constexpr float kWorldBubbleWidth = 700;
 constexpr float kTailLength = 30;
 constexpr float kScreenMargin = 24;
+constexpr float kOverMedallion = 56;  // The quick buttons' pictures stand out above them.
+constexpr float kOverFinger = 180;
 constexpr Vec2 kFingertip{-22, 84};  // From the middle of the finger's picture.
 constexpr int kSkillTab = 2;         // Of the cat window.
 
@@ -50,8 +53,9 @@ enum class Side { Above, Below, Left };
 
 struct Target {
   Object* object;
-  Vec2 worldOffset = {};     // For a thing of the village.
-  bool whenEnabled = false;  // Only while its control can be pressed.
+  Vec2 worldOffset = {};                    // For a thing of the village.
+  bool whenEnabled = false;                 // Only while its control can be pressed.
+  std::optional<Side> side = std::nullopt;  // Where it is other than the beacon's.
 };
 
 // Keeps a bubble or a finger by the first of its targets that is in sight, and its face hidden
@@ -75,7 +79,8 @@ class Beacon : public Component {
     if (!target) return;
     if (Box* box = target->object->Get<Box>()) box->LayOut();
     const Rect area = AreaOf(*target);
-    isFinger ? PlaceFinger(area) : PlaceBubble(area);
+    const Side from = target->side.value_or(side);
+    isFinger ? PlaceFinger(area, from) : PlaceBubble(area, from);
     object().Get<Box>()->LayOut();
   }
 
@@ -110,7 +115,7 @@ class Beacon : public Component {
     return {pixels.min / perUnit, pixels.max / perUnit};
   }
 
-  Vec2 Edge(const Rect& area, float inset) const {
+  static Vec2 Edge(const Rect& area, float inset, Side side) {
     switch (side) {
       case Side::Above:
         return {area.Center().x, area.max.y - inset};
@@ -122,16 +127,16 @@ class Beacon : public Component {
     return area.Center();
   }
 
-  void PlaceFinger(const Rect& area) {
+  void PlaceFinger(const Rect& area, Side side) {
     const bool across = side == Side::Left;
-    object().Get<Box>()->offset = Edge(area, 0.15f * (across ? area.Width() : area.Height()));
+    object().Get<Box>()->offset = Edge(area, 0.15f * (across ? area.Width() : area.Height()), side);
     object().rotation = side == Side::Above ? 180 : across ? -90 : 0;
   }
 
-  void PlaceBubble(const Rect& area) {
+  void PlaceBubble(const Rect& area, Side side) {
     Box& box = *object().Get<Box>();
     const Vec2 size = box.size();
-    const Vec2 point = Edge(area, -8 - gap);
+    const Vec2 point = Edge(area, -8 - gap, side);
     const float rise = size.y / 2 + kTailLength;
     const float half = size.x / 2 + kScreenMargin;
     const float x = std::clamp(point.x, half, std::max(half, Scene::CanvasSize().x - half));
@@ -281,21 +286,26 @@ void BuildBubbles(Scene& scene, Panel screen, Tutorial& tuto) {
   const Vec2 overBox = map::kOutingBox + Vec2{0.6f, 6.4f};
 
   auto& bubbles = tuto.tutoBlank;
-  bubbles[0] =
-      AddCanvasBubble(screen, 0, {{{&quickBuild.object()}}, Side::Above, {buildWin, facilityWin}});
-  bubbles[1] = AddCanvasBubble(screen, 1, {{{&quickLevel.object()}}, Side::Above, {facilityWin}});
+  bubbles[0] = AddCanvasBubble(
+      screen, 0, {{{&quickBuild.object()}}, Side::Above, {buildWin, facilityWin}, kOverMedallion});
+  bubbles[1] = AddCanvasBubble(
+      screen, 1, {{{&quickLevel.object()}}, Side::Above, {facilityWin}, kOverMedallion});
   bubbles[2] = AddWorldBubble(scene, 2, map::kFreeLetter + Vec2{0, 10.4f});
-  bubbles[3] = AddCanvasBubble(screen, 3, {{{&cats.cat->object()}}, Side::Above, {facilityWin}});
+  bubbles[3] = AddCanvasBubble(screen, 3,
+                               {{{&cats.cat->object()}}, Side::Above, {facilityWin}, kOverFinger});
   bubbles[4] = AddCanvasBubble(
-      screen, 4, {{{&cats.catAddBtn[0]->object()}}, Side::Below, {rare, cats.rareCatInfoWin}, 170});
+      screen, 4,
+      {{{&cats.catAddBtn[0]->object()}}, Side::Below, {rare, cats.rareCatInfoWin}, kOverFinger});
   bubbles[5] = AddWorldBubble(scene, 5, overPool);
-  bubbles[6] = AddWorldBubble(scene, 6, overBox);
+  // The camera follows the cat meanwhile, so this one keeps to the screen.
+  Object& outingBox = scene.Manager<OutingManager>().spawnUI->object();
+  bubbles[6] = AddCanvasBubble(screen, 6, {{{&outingBox, {0, 3.6f}}}, Side::Above});
   bubbles[7] = AddWorldBubble(scene, 7, overBox);
   bubbles[8] = AddWorldBubble(scene, 8, overPool);
   bubbles[9] = AddCanvasBubble(screen, 9, {{{facilityWin}}, Side::Above});
   bubbles[10] = AddCanvasBubble(screen, 10, {{{facilityWin}}, Side::Above});
-  bubbles[11] =
-      AddCanvasBubble(screen, 11, {{{&quickBuild.object()}}, Side::Above, {buildWin, facilityWin}});
+  bubbles[11] = AddCanvasBubble(
+      screen, 11, {{{&quickBuild.object()}}, Side::Above, {buildWin, facilityWin}, kOverMedallion});
 }
 
 void BuildFingers(Scene& scene, Panel screen, Tutorial& tuto) {
@@ -317,9 +327,12 @@ void BuildFingers(Scene& scene, Panel screen, Tutorial& tuto) {
     return Target{&button->object(), {}, /*whenEnabled=*/true};
   };
   const CanvasMark marks[Tutorial::kFingerCount] = {
-      {{{&build.buildBtn->object()}, {&quickBuild.object()}}, Side::Above, {facilityWin}},
-      {{{&quickLevel.object()}}, Side::Above, {facilityWin}},
-      {{{&letters.letterWin->ButtonOf(LetterPanel::Free).object()}, {&letter, {0, -1.4f}}},
+      {{{&build.buildBtn->object(), {}, false, Side::Below}, {&quickBuild.object()}},
+       Side::Left,
+       {facilityWin}},
+      {{{&quickLevel.object()}}, Side::Left, {facilityWin}},
+      {{{&letters.letterWin->ButtonOf(LetterPanel::Free).object(), {}, false, Side::Below},
+        {&letter, {0, -1.4f}}},
        Side::Above},
       {{{&cats.cat->object()}}, Side::Above, {facilityWin}},
       {{{&scene.Manager<RareCatWin>().x->object()}, {&firstKind.infoBtn->object()}},

@@ -4,8 +4,11 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/text/StringManager.h"
 #include "game/progression/outings/OutingManager.h"
+#include "game/progression/tutorial/TutoTextBlank.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/development/SkillBlank.h"
 #include "game/village/development/SkillDataList.h"
@@ -154,6 +157,46 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, TutorialKilled, testing::ValuesIn(Kills()),
                                             : std::to_string(step)) +
                                   "_after" + std::to_string(static_cast<int>(info.param.after));
                          });
+
+TEST(Tutorial, OpeningTheFacilityWindowAgainAddsNoSecondListener) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  player.PlayTo(TakeGrade);
+  Tutorial& tuto = game.Get<Tutorial>();
+  const int grades = tuto.skill1Btn->onClick.Count();
+  const int closes = tuto.ctrlXBtn->onClick.Count();
+
+  game.Do("tap facility/close");
+  EXPECT_TRUE(tuto.tutoBlank[8]->IsActive() && tuto.fingerList[6]->IsActive());
+  EXPECT_EQ(tuto.tutoBlank[8]->text->text(), "Tap the Pool to open its window.");
+  game.Do("tap pool-sign");
+  EXPECT_FALSE(tuto.tutoBlank[8]->IsActive() || tuto.fingerList[6]->IsActive());
+  EXPECT_TRUE(tuto.tutoBlank[9]->IsActive() && tuto.fingerList[7]->IsActive());
+  EXPECT_EQ(tuto.skill1Btn->onClick.Count(), grades);
+  EXPECT_EQ(tuto.ctrlXBtn->onClick.Count(), closes);
+}
+
+TEST(Tutorial, AChangeOfLanguageShowsTheBoxAgainInTheNewOne) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  player.PlayTo(OutingCollected);
+  Tutorial& tuto = game.Get<Tutorial>();
+  tuto.HideTextUI();
+  game.Get<StringManager>().ChangeLang(Language::language_Germany);
+  EXPECT_TRUE(player.BoxShown());
+  EXPECT_THAT(tuto.tutoUIText->text(), testing::StartsWith("Katzen bringen Geschenke"));
+  game.Do("tap tutorial/box/ok");
+  EXPECT_EQ(player.Step(), BuildSecond);
+}
+
+TEST(Tutorial, WithItsSwitchOffANewGameHasTheWholeInterface) {
+  TestGame game({.settingsJson = R"({"switches": {"tutoTest": false}})"});
+  game.Do("include play/steps/pass-title.play\ntap hud/missions\ntap mission/close\ntap hud/cats");
+  EXPECT_EQ(game.Get<GameSaveLoad>().data.tutoNum, Finished);
+  EXPECT_FALSE(game.Get<Tutorial>().tutoUI->object().IsActive());
+}
 
 }  // namespace
 }  // namespace tovalin
