@@ -152,7 +152,7 @@ void BuildBox(Panel screen, Tutorial& tuto) {
   auto plate = box.Plate().Vertical().Width(880).Pad(56, 120, 56, 48).Gap(36).Pin(kCenter, {0, 60});
   plate.Portrait("ui/cat-happy", 190).Pin(kTop, {0, 10});
   tuto.tutoUIText = plate.Paragraph(Text::Heading).FontSize(44);
-  tuto.tutoUIBtn = plate.Button("ok", Tone::Confirm).WithIcon("ui/check").Width(440);
+  tuto.tutoUIBtn = plate.Button("ok", Tone::Confirm).WithIcon("ui/check").Width(440).Says("OK");
   tuto.tutoUIOKText = tuto.tutoUIBtn->caption;
 
   tuto.tutoUI = &box.Add<Animator>(TimeBase::Real);

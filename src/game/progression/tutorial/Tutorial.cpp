@@ -63,15 +63,13 @@ enum Finger {
 
 bool Tutorial::CheckTutoFinished() const { return gsl->data.tutoNum > Farewell; }
 
-void Tutorial::OnCreate() {
+// Until then OK does nothing, so that a box shown over the title waits for the tutorial.
+void Tutorial::TutoStart() {
+  tutoUINum = TutorialStep{-999};
   tutoUIBtn->onClick.Add([this] {
     HideTextUI();
     TutoCheck(tutoUINum);
   });
-}
-
-void Tutorial::TutoStart() {
-  tutoUINum = TutorialStep{-999};
   for (Object* part :
        {sideUI, &catBtn->object(), &missionBtn->object(), &buildBtn->object(), catDev2CtrlIcon}) {
     SetScaled(part, false);

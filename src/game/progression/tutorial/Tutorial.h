@@ -102,8 +102,6 @@ class Tutorial : public Component {
     bool IsHeld() const { return button != nullptr; }
   };
 
-  void OnCreate() override;
-
   void EnterStep(TutorialStep step);
   void EndTutorial();
   TutorialStep ResumedStep(TutorialStep step) const;
