@@ -55,7 +55,10 @@ class WindowedGame {
     services_.DeliverReplies();
     runtime_->RunFrame(Draw::Yes);
     // An ad covers the game, which is paused under it as on a phone.
-    if (ShowsAd()) runtime_->Pause();
+    if (ShowsAd()) {
+      runtime_->Pause();
+      audio_->SetPaused(true);
+    }
     graphics_.Present();
     Pace();
   }
@@ -70,7 +73,15 @@ class WindowedGame {
     Pace();
   }
 
-  void EndAd() { runtime_->Resume(); }
+  // The game comes back from the ad, and goes at once if the window lost its focus meanwhile.
+  void EndAd() {
+    runtime_->Resume();
+    if (windowFocused_) {
+      audio_->SetPaused(false);
+    } else {
+      runtime_->Pause();
+    }
+  }
 
   void CloseAd() {
     services_.ads.CloseEarly();
@@ -98,6 +109,7 @@ class WindowedGame {
 
   // Only the ad's cross, or Escape, closes it; the window's own events wait until it has gone.
   void HandleOnAd(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) NoteFocus(event.window);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return CloseAd();
     if (event.type == SDL_MOUSEBUTTONUP) {
       const Vec2 at = graphics_.ToScreen(
@@ -106,7 +118,16 @@ class WindowedGame {
     }
   }
 
+  void NoteFocus(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
+      windowFocused_ = false;
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      windowFocused_ = true;
+    }
+  }
+
   void Handle(const SDL_WindowEvent& event) {
+    NoteFocus(event);
     switch (event.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -137,6 +158,7 @@ class WindowedGame {
   std::unique_ptr<Runtime> runtime_;
   AdCardPicture adPicture_{graphics_, services_.fonts};
   double nextFrame_ = 0;
+  bool windowFocused_ = true;
 };
 
 }  // namespace

@@ -30,9 +30,19 @@ class RewardedAds {
     virtual void OnRevenuePaid(const std::string& unit, const Revenue& revenue) = 0;
   };
 
+  struct Privacy {
+    bool doNotSell = false;
+    bool ageRestrictedUser = false;
+    bool hasUserConsent = false;
+  };
+
   static constexpr int kNoNetwork = -1009;
 
   virtual ~RewardedAds() = default;
+
+  // Both before `Initialise`. An empty id is no id.
+  virtual void SetUserId(const std::string& id) = 0;
+  virtual void SetPrivacy(const Privacy& privacy) = 0;
 
   // Events go to `listener` from now on; none goes anywhere after `Forget`.
   virtual void Initialise(const std::vector<std::string>& units, Listener& listener) = 0;

@@ -98,10 +98,6 @@ Fields KeyCommand(Driver& driver, Arguments& arguments) {
   const std::string name = arguments.Text();
   const auto* known = std::ranges::find(kKeyNames, name, &std::pair<std::string_view, Key>::first);
   if (known == std::end(kKeyNames)) throw CommandFailure(Format("unknown key \"{0}\"", name));
-  if (known->second == Key::Back && driver.game.services().ads.IsShowing()) {
-    driver.game.CloseAd();
-    return {};
-  }
   Send(driver.game, {.kind = InputEvent::Kind::KeyDown, .key = known->second});
   return {};
 }

@@ -39,7 +39,7 @@ Vec2 Center(HeadlessGame& game) { return game.graphics().ScreenSize().AsVec2() /
 }  // namespace
 
 void Send(HeadlessGame& game, InputEvent event) {
-  game.runtime().input().Push(std::move(event));
+  if (!game.OfferToAd(event)) game.runtime().input().Push(std::move(event));
   game.RunFrame();
 }
 

@@ -66,6 +66,17 @@ void HeadlessGame::DrawNow() {
   }
 }
 
+bool HeadlessGame::OfferToAd(const InputEvent& event) {
+  if (HasQuit() || !services().ads.IsShowing()) return false;
+  const bool isTap = event.kind == InputEvent::Kind::Release ||
+                     (event.kind == InputEvent::Kind::KeyDown && event.key == Key::Back);
+  if (isTap &&
+      (event.kind == InputEvent::Kind::KeyDown || run_->adPicture.IsOnClose(event.position))) {
+    CloseAd();
+  }
+  return true;
+}
+
 void HeadlessGame::CloseAd() {
   if (!services().ads.IsShowing()) return;
   services().ads.CloseEarly();

@@ -5,6 +5,7 @@
 
 #include "desktop/LaunchOptions.h"
 #include "engine/Runtime.h"
+#include "platform/InputEvent.h"
 #include "playtest/Peripherals.h"
 #include "playtest/Simulation.h"
 
@@ -31,6 +32,9 @@ class HeadlessGame {
   void DrawNow();
   // Closes an ad before it has paid, as its close button would.
   void CloseAd();
+  // While an ad is up, input is the ad's, and a release on its cross closes it. Answers whether
+  // the ad took the input.
+  bool OfferToAd(const InputEvent& event);
 
   void Quit();
   bool HasQuit() const;

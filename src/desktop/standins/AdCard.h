@@ -23,6 +23,9 @@ class AdCard : public RewardedAds {
   AdCard(const Settings& settings, const SystemClock& clock, Replies& replies)
       : settings_(settings), clock_(clock), replies_(replies) {}
 
+  // A card is the same for everyone, so these are only kept.
+  void SetUserId(const std::string& id) override { userId_ = id; }
+  void SetPrivacy(const Privacy& privacy) override { privacy_ = privacy; }
   void Initialise(const std::vector<std::string>& units, Listener& listener) override;
   void Forget(const Listener& listener) override;
   bool IsReady(const std::string& unit) const override { return ready_.contains(unit); }
@@ -43,6 +46,8 @@ class AdCard : public RewardedAds {
   const SystemClock& clock_;
   Replies& replies_;
   Listener* listener_ = nullptr;
+  std::string userId_;
+  Privacy privacy_;
   std::set<std::string, std::less<>> ready_;
   std::optional<std::string> showing_;
   double shownAt_ = 0;

@@ -38,9 +38,10 @@ AdCardPicture::~AdCardPicture() {
 }
 
 bool AdCardPicture::IsOnClose(Vec2 point) const {
-  const Vec2 centre = CloseCentre(graphics_.ScreenSize());
-  const float reach = graphics_.ScreenSize().width * kCloseShare * 1.4f;
-  return std::hypot(point.x - centre.x, point.y - centre.y) <= reach;
+  const Size size = graphics_.ScreenSize();
+  const Vec2 centre = CloseCentre(size);
+  const float reach = size.width * kCloseShare * 1.4f;
+  return std::hypot(point.x - centre.x, size.height - point.y - centre.y) <= reach;
 }
 
 Bitmap AdCardPicture::Paint(int secondsLeft) const {

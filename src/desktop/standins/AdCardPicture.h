@@ -21,7 +21,7 @@ class AdCardPicture {
   // Draws the card on the screen, in place of the game.
   void Draw(const AdCard& card);
 
-  // `point` is in pixels of the screen, from its top left.
+  // `point` is in pixels of the screen from its bottom left, as input gives it.
   bool IsOnClose(Vec2 point) const;
 
  private:

@@ -49,7 +49,7 @@ void BuildAwayWindow(Scene& scene) {
   away.money = coins.Label(Text::Reward).FontSize(64);
 
   away.infoBtn = frame.win.PictureButton("info", "ui/info", 84).Pin(kTopLeft, {70, -70});
-  auto info = frame.win.Plate().Width(640).Pad(30, 22).Pin(kTop, {0, 150}).Hidden();
+  auto info = frame.win.Plate().Width(640).Pad(30, 22).Pin(kTop, {0, -270}).Hidden();
   away.infoDesc = info;
   away.texts[5] = info.Paragraph();
 

@@ -76,7 +76,7 @@ void BuildOutingWindow(Scene& scene) {
   EmptyPanel(frame.body, outings, view);
 
   view.infoBtn = frame.win.PictureButton("info", "ui/info", 84).Pin(kTopLeft, {70, -70});
-  auto info = frame.win.Plate().Width(640).Pad(30, 22).Pin(kTop, {0, 150}).Hidden();
+  auto info = frame.win.Plate().Width(640).Pad(30, 22).Pin(kTop, {0, -270}).Hidden();
   view.infoDesc = info.Vertical().Gap(10);
   outings.texts[4] = info.Label(Text::Heading);
   outings.texts[10] = info.Paragraph();

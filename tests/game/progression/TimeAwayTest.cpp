@@ -1,25 +1,35 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 
+#include "base/Format.h"
 #include "desktop/Services.h"
 #include "engine/Object.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/ads/ADButton.h"
+#include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "game/progression/away/ReturnManager.h"
+#include "game/progression/letters/CatMoneyEffectCtrl.h"
 #include "game/progression/letters/LetterManager.h"
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/outings/OutingWindow.h"
+#include "game/progression/shop/PackageManager.h"
+#include "game/village/development/DevDataManager.h"
+#include "platform/Settings.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
 namespace {
 
 constexpr std::string_view kVillage = "restore fixtures/early.json";
+constexpr std::string_view kPassTitle = "include play/steps/pass-title.play";
 // The village's skills let seven minutes more count than the thirty of everyone.
 constexpr int kMostMinutes = 37;
 
@@ -57,6 +67,25 @@ TEST(ReturnManager, PaysAMinutesIncomeForEachWholeMinuteAwayUpToTheCap) {
     game.Restart(30);
     EXPECT_FALSE(game.Get<ReturnManager>().returnBtn->object().IsActive());
   }
+}
+
+// Whenever the player leaves, the reminder promises the most that could be earned, for when it can.
+TEST(ReturnManager, TheReminderAnnouncesAFullAbsence) {
+  TestGame game;
+  game.Do(kVillage);
+  const CivilTime due = (game.clock().LocalNow() + TimeSpan::Minutes(kMostMinutes)).Civil();
+  const LimitVal most = game.Get<MoneyCalVal>().GetMoneySec(true).Times(Decimal(60 * kMostMinutes));
+  game.Away(60);
+  std::optional<Json> scheduled;
+  std::ifstream journal(game.folder.File("notifications.jsonl"));
+  for (std::string line; std::getline(journal, line);) {
+    if (line.find("\"schedule\"") != std::string::npos) scheduled = Json::Parse(line);
+  }
+  ASSERT_TRUE(scheduled);
+  EXPECT_THAT(*scheduled->Find("text")->As<std::string>(), testing::HasSubstr(most.ToString()));
+  EXPECT_EQ(*scheduled->Find("fireTime")->As<std::string>(),
+            Format("{0}-{1:00}-{2:00}T{3:00}:{4:00}:{5:00}", due.year, due.month, due.day, due.hour,
+                   due.minute, due.second));
 }
 
 TEST(ReturnManager, ClosingTheWindowKeepsTheSameMinutesForLater) {
@@ -165,6 +194,24 @@ TEST(ZUVAdManager, PaysTheAwayRewardTwiceOnlyForAnAdWatchedToTheEnd) {
   EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, 2 * Coins(offered), 8 * perSecond);
 }
 
+// Players in Russia are served by ad units of their own, chosen by the system's language or the
+// game's.
+TEST(MediationAdManager, ChoosesTheUnitsForRussiaByEitherLanguage) {
+  const auto russian = [](TestGame& game) {
+    return game.Get<MediationAdManager>().GetAdUnitId(0) ==
+           game.platform().settings.Texts("ads.units.russia")[0];
+  };
+  {
+    TestGame russia({.language = "ru"});
+    EXPECT_TRUE(russian(russia));
+  }
+  TestGame game;
+  EXPECT_FALSE(russian(game));
+  game.Get<GameSaveLoad>().data.language = 5;
+  game.Restart();
+  EXPECT_TRUE(russian(game));
+}
+
 TEST(ZUVAdManager, WaitsLongerAfterEachFailedLoad) {
   TestGame game;
   auto& ads = game.Get<ZUVAdManager>();
@@ -179,6 +226,42 @@ TEST(ZUVAdManager, WaitsLongerAfterEachFailedLoad) {
   ads.OnAdLoaded(static_cast<int>(AdSlot::Letter));
   EXPECT_EQ(button.retryAttempt, 0);
   EXPECT_TRUE(ads.isInternetConnected);
+}
+
+TEST(ADButton, CountsTheCooldownDownAndThenClearsItsStamp) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& outings = game.Get<OutingManager>();
+  ADButton& button = *outings.adBtn;
+  outings.gsl->data.outingFinishCat = 1;
+  outings.Open();
+  button.minShouldWait = 30;
+  button.timeText = button.btn->caption;
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  const DateTime now = game.clock().UtcNow();
+
+  EXPECT_TRUE(button.IsWaitingForCoolDown());  // Until its first step.
+  const struct {
+    TimeSpan age;
+    const char* shown;
+  } cases[] = {{TimeSpan::Seconds(0), "29 : 59"},
+               {TimeSpan::Seconds(1799), "00 : 00"},
+               {TimeSpan::Seconds(-3600), "29 : 59"}};
+  for (const auto& [age, shown] : cases) {
+    SCOPED_TRACE(shown);
+    button.ResetAdTimmer();
+    // Waiting, it shows the time in place of its caption.
+    button.SetAdButtonAvailableSetting(/*adLoaded=*/true);
+    EXPECT_FALSE(button.btn->interactable);
+    button.AdCooldownChecker(now - age);
+    EXPECT_EQ(button.timeText->text(), shown);
+    EXPECT_TRUE(button.IsWaitingForCoolDown());
+  }
+  data.outingTime = now - TimeSpan::Seconds(1800);
+  button.AdCooldownChecker(data.outingTime);
+  EXPECT_FALSE(button.IsWaitingForCoolDown());
+  EXPECT_FALSE(data.outingTime);
+  EXPECT_TRUE(button.btn->interactable);
 }
 
 // The free and the ad letter come only while an ad could be shown, or without ads at all.
@@ -200,6 +283,150 @@ TEST(LetterManager, LettersComeOnlyWhileAnAdIsReady) {
     EXPECT_EQ(letters[LetterManager::kFree]->object().IsActive(), shown);
     EXPECT_EQ(letters[LetterManager::kAd]->object().IsActive(), shown);
   }
+}
+
+// Early in the game the golden letter comes three minutes after the last; one that took long to
+// pay is back at once.
+TEST(LetterManager, TheGoldenLetterComesAgainByTheTimeOfItsAd) {
+  const struct {
+    double adSeconds;
+    bool backAtOnce;
+  } cases[] = {{200, true}, {185, false}};
+  for (const auto& [adSeconds, backAtOnce] : cases) {
+    SCOPED_TRACE(adSeconds);
+    TestGame game;
+    game.Do(kVillage);
+    auto& letters = game.Get<LetterManager>();
+    const Object& letter = letters.letterList[LetterManager::kAd]->object();
+    letters.GetMoneyEffectTimeSetForOpeningAD();
+    game.Wait(adSeconds);
+    letters.GetMoneyEffectFromLetter();
+    EXPECT_FALSE(letter.IsActive());
+    game.Wait(6);
+    EXPECT_EQ(letter.IsActive(), backAtOnce);
+    game.Wait(500);
+    EXPECT_TRUE(letter.IsActive());
+  }
+}
+
+// A letter is worth at least a few level-ups of the cheapest facility, fewer as the village grows.
+TEST(LetterManager, ALetterPaysForSomeLevelUpsWhenItsIncomeWouldNot) {
+  TestGame game;
+  game.Do("restore fixtures/full.json");
+  auto& letters = game.Get<LetterManager>();
+  PlayerData& data = letters.gsl->data;
+  std::vector<SkillDataList>& rows = letters.gsl->ddm->skillDataList;
+  const auto open = [&](LetterManager::Timer letter, int lastBuilt, TutorialStep step) {
+    data.devCnt = lastBuilt;
+    data.tutoNum = step;
+    letters.Open(letters.letterList[letter]);
+    letters.CloseNoSound();
+    return letter == LetterManager::kAd ? letters.moneyWithEffect : letters.moneyWithoutEffect;
+  };
+  // The letter's worth over what its income alone would be, which is all that it is worth in the
+  // tutorial.
+  const auto raise = [&](LetterManager::Timer letter, int lastBuilt) {
+    const LimitVal income = open(letter, lastBuilt, TutorialStep::Farewell);
+    return Coins(open(letter, lastBuilt, TutorialStep::Finished)) / Coins(income);
+  };
+  const auto costAll = [&](LimitVal cost) {
+    for (SkillDataList& row : rows) row.SkillNeedMoneyNow = cost;
+  };
+  const LimitVal ad = open(LetterManager::kAd, 14, TutorialStep::Farewell);
+  const LimitVal free = open(LetterManager::kFree, 14, TutorialStep::Farewell);
+
+  costAll(ad.Times(Decimal(1000000)));
+  EXPECT_NEAR(raise(LetterManager::kAd, 9), 16.499, 1e-3);
+  EXPECT_NEAR(raise(LetterManager::kAd, 13), 5.368, 1e-3);
+
+  // A free letter's worth starts at the first facility's level-up.
+  const LimitVal cheap = free.Times(Decimal(1000));
+  costAll(free.Times(Decimal(5000)));
+  rows[7].SkillNeedMoneyNow = cheap;
+  EXPECT_NEAR(Coins(open(LetterManager::kFree, 13, TutorialStep::Finished)) / Coins(cheap), 1,
+              1e-4);
+  EXPECT_NEAR(Coins(open(LetterManager::kFree, 9, TutorialStep::Finished)) / Coins(cheap), 3.64,
+              1e-3);
+  // The eighth facility is not built.
+  EXPECT_NEAR(Coins(open(LetterManager::kFree, 6, TutorialStep::Finished)) / Coins(cheap), 5 * 3.64,
+              1e-3);
+
+  costAll(free.Times(Decimal(1).Shifted(-6)));
+  EXPECT_NEAR(raise(LetterManager::kFree, 13), 1, 1e-6);
+}
+
+// The package letter can be tapped only while it is due, so that it pays once every twelve hours.
+TEST(LetterManager, ThePackageLetterPaysAnHoursIncomeTwiceADay) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Do(kPassTitle);
+  const auto letters = [&game] { return &game.Get<LetterManager>(); };
+  const auto isDue = [&] {
+    game.RunFrame();
+    const Object& letter = letters()->letterList[LetterManager::kPackage]->object();
+    return letter.IsActive() && letter.Find("package-letter")->IsActive();
+  };
+  letters()->pm->packageNumList = {PackageId::Letter};
+  letters()->pm->SaveData();
+  letters()->SetStartLetter2(/*immediately=*/true);
+  EXPECT_FALSE(isDue());
+  game.Wait(6);
+  ASSERT_TRUE(isDue());
+  // It stands at the edge of the village.
+  game.Do("drag 450 500 150 500\nwait 1");
+
+  const LimitVal hour = game.Get<MoneyCalVal>().GetMoneySec(true).Times(Decimal(3600));
+  game.Do("tap package-letter");
+  EXPECT_EQ(letters()->moneyWithEffect2, hour);
+  const double before = Coins(game.Get<Money>().GetMoney());
+  game.Do("tap package-letter/collect");
+  EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, Coins(hour), 0.01 * Coins(hour));
+  EXPECT_FALSE(isDue());
+  game.Do("absent package-letter");
+  game.Wait(30);
+  EXPECT_FALSE(isDue());
+
+  game.Restart(11 * 3600);
+  game.Do(kPassTitle);
+  EXPECT_FALSE(isDue());
+  game.Restart(3600);
+  game.Do(kPassTitle);
+  EXPECT_TRUE(isDue());
+}
+
+TEST(CatMoneyEffectCtrl, LightsComeOnOneByOneAndThePortersSetOffASecondApart) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& parade = game.Get<CatMoneyEffectCtrl>();
+  const auto lit = [&] {
+    return std::ranges::count_if(parade.lightlist,
+                                 [](const Animator* light) { return light->GetBool("TurnON"); });
+  };
+  const auto walking = [&] {
+    return std::ranges::count_if(parade.catList,
+                                 [](const Animator* cat) { return cat->object().IsActive(); });
+  };
+  ASSERT_EQ(parade.lightlist.size(), 6u);
+  game.Get<LetterManager>().StartMoneyEffect();
+  game.Wait(1.1);
+  EXPECT_EQ(lit(), 3);
+  EXPECT_EQ(walking(), 0);
+  game.Wait(2.1);  // The laps have begun.
+  EXPECT_EQ(lit(), 6);
+  EXPECT_EQ(walking(), 1);
+  game.Wait(1.5);
+  EXPECT_EQ(walking(), 2);
+
+  // A second payment starts again from the first light, and sends every porter back to the door.
+  game.Get<LetterManager>().StartMoneyEffect();
+  game.Wait(3.2);
+  EXPECT_NE(parade.catList[0]->object().position, Vec2{});
+  EXPECT_EQ(parade.catList[1]->object().position, Vec2{});
+  EXPECT_EQ(parade.catList[4]->object().position, Vec2{});
+  game.Wait(60);
+  EXPECT_FALSE(parade.isActive);
+  EXPECT_EQ(lit(), 0);
+  EXPECT_EQ(walking(), 0);
 }
 
 }  // namespace

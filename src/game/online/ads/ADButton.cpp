@@ -5,6 +5,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/save/TestCheck.h"
 #include "game/online/ads/ZUVAdManager.h"
 
 namespace tovalin {
@@ -24,7 +25,7 @@ void ADButton::RefreshAdButtonAvailableSetting(bool adLoaded) {
     show(notWait, false);
     return;
   }
-  const bool ready = adLoaded || am->CheckADLoaded(adNum);
+  const bool ready = adLoaded || am->tc->adRemoved;
   show(waitImg, !ready);
   show(notWait, ready);
   if (isTimerAdButton()) show(timeText ? &timeText->object() : nullptr, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/online/account/User.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
@@ -53,8 +54,13 @@ void MediationAdManager::InitAdPlugin(ZUVAdManager& manager, int adsCount) {
   starting_ = true;
   adm = &manager;
   maxAdCnt = adsCount;
+  RewardedAds& ads = platform().ads;
+  const User& user = User::Instance();
+  const auto& player = platform().gamesSignIn.Player();
+  ads.SetUserId(user.IsSignedIn() ? user.mainUser->uid : player ? player->id : std::string());
+  ads.SetPrivacy({.doNotSell = false, .ageRestrictedUser = false, .hasUserConsent = true});
   const bool isRussia = isIsoCurrencyIsRu_ || isSystemLangIsRu_ || gsl->data.language == kRussian;
-  platform().ads.Initialise(SetAdUnit(isRussia), *this);
+  ads.Initialise(SetAdUnit(isRussia), *this);
 }
 
 bool MediationAdManager::IsAdReadyToShow(int adNum) const {

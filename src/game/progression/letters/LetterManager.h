@@ -88,6 +88,8 @@ class LetterManager : public Component {
   REFERENCES(pm, gsl, am, ce, moneyCalVal, cm, mm, letterEffect, letterWin, sc, letterList, texts);
 
   void OnCreate() override;
+  // The package's own post stands from the start for an owner.
+  void OnStart() override { SetStartLetter2(false); }
 
   LimitVal WorkOutMoney(LetterPanel panel);
   LimitVal LetterMoneyCheck(LetterPanel panel, LimitVal money) const;
