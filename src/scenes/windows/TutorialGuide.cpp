@@ -40,7 +40,6 @@ namespace tovalin {
 namespace {
 
 constexpr float kBubbleWidth = 700;
-constexpr float kWorldBubbleWidth = 700;
 constexpr float kTailLength = 30;
 constexpr float kScreenMargin = 24;
 constexpr float kOverMedallion = 56;  // The quick buttons' pictures stand out above them.
@@ -48,7 +47,8 @@ constexpr float kOverFinger = 180;
 constexpr Vec2 kFingertip{-22, 84};  // From the middle of the finger's picture.
 constexpr int kSkillTab = 2;         // Of the cat window.
 
-// Where a bubble or a finger stands from its target. A finger at the left points to the right.
+// Where a bubble or a finger stands from its target. Only a finger stands at the left, pointing
+// to the right.
 enum class Side { Above, Below, Left };
 
 struct Target {
@@ -145,7 +145,7 @@ class Beacon : public Component {
   }
 };
 
-// A cat on a disc beside the text, which asks the player for one thing at a time.
+// A cat on a disc over the text, which asks the player for one thing at a time.
 void BuildBox(Panel screen, Tutorial& tuto) {
   Panel box = screen.Stack().Cover().Named("box").Hidden();
   Object& veil = box.Veil().object();
@@ -209,7 +209,7 @@ TutoTextBlank* AddWorldBubble(Scene& scene, int number, Vec2 place) {
   root.Hidden();
   Panel face = root.Stack();
   auto& blank = root.Add<TutoTextBlank>();
-  blank.text = AddBubbleText(face, kWorldBubbleWidth);
+  blank.text = AddBubbleText(face, kBubbleWidth);
   AddTail(face, Side::Above);
   root.Add<Animator>(TimeBase::Real)
       .State("Float", 2.4f)

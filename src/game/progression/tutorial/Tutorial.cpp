@@ -63,9 +63,9 @@ enum Finger {
 
 bool Tutorial::CheckTutoFinished() const { return gsl->data.tutoNum > Farewell; }
 
-// Until then OK does nothing, so that a box shown over the title waits for the tutorial.
+// OK begins to work here, so that a box shown over the title waits for the tutorial.
 void Tutorial::TutoStart() {
-  tutoUINum = TutorialStep{-999};
+  tutoUINum = kNoStep;
   tutoUIBtn->onClick.Add([this] {
     HideTextUI();
     TutoCheck(tutoUINum);
@@ -306,22 +306,22 @@ void Tutorial::EndTutorial() {
   HideBubble(kStarBubble);
   ShowBox("Tuto18", Finished);
   gsl->data.tutoNum = Finished;
-  ShowWholeInterface(true);
+  GiveInterfaceBack();
   lm->LetterSettingTutoEnd();
   SetShown(&tm->devGUIList[facility::kPool]->object(), true);
   onTutorialEnd.Raise();
 }
 
-void Tutorial::ShowWholeInterface(bool shown) {
+void Tutorial::GiveInterfaceBack() {
   for (Object* part :
        {catDev2CtrlIcon, sideUI, &catBtn->object(), &missionBtn->object(), &buildBtn->object()}) {
-    SetScaled(part, shown);
+    SetScaled(part, true);
   }
-  SetShown(spawnUI, shown);
-  SetShown(&sqm->quickWin->object(), shown);
-  for (Object* toggle : catWinToggles) SetShown(toggle, shown);
-  for (Object* toggle : devWinToggles) SetShown(toggle, shown);
-  for (Object* part : {catXBtn, skillToggle, buildDescXBtn}) SetShown(part, shown);
+  SetShown(spawnUI, true);
+  SetShown(&sqm->quickWin->object(), true);
+  for (Object* toggle : catWinToggles) SetShown(toggle, true);
+  for (Object* toggle : devWinToggles) SetShown(toggle, true);
+  for (Object* part : {catXBtn, skillToggle, buildDescXBtn}) SetShown(part, true);
 }
 
 void Tutorial::TutoStringChange(TutorialStep /*tutoNum*/) {

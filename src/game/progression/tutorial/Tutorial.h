@@ -85,7 +85,8 @@ class Tutorial : public Component {
   TotalManager* tm = nullptr;
   StringManager* sm = nullptr;
 
-  TutorialStep tutoUINum = TutorialStep{-999};  // The step that OK enters.
+  static constexpr TutorialStep kNoStep{-999};
+  TutorialStep tutoUINum = kNoStep;  // The step that OK enters.
   Event<> onTutorialEnd;
 
  private:
@@ -121,7 +122,7 @@ class Tutorial : public Component {
   void SetQuickWindows(bool levelShown, bool buildShown);
   static void SetShown(Object* part, bool shown);
   static void SetScaled(Object* part, bool shown);
-  void ShowWholeInterface(bool shown);
+  void GiveInterfaceBack();
 
   std::string Text(std::string_view key) const;
 
