@@ -82,8 +82,8 @@ void BuildCaptureControls(Scene& scene) {
 
   scene.Bind(window.uiAnim, "hud");
   scene.Bind(window.worldUI, "world-ui");
-  // TODO: the letters and the tutorial's guide.
-  window.letterIcon = window.letterEffectIcon = window.tutoUI = screen.Stack();
+  // TODO: the letters. The tutorial's guide wires itself.
+  window.letterIcon = window.letterEffectIcon = screen.Stack();
 }
 
 }  // namespace tovalin

@@ -1,0 +1,202 @@
+#include "game/progression/tutorial/Tutorial.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/motion/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/text/StringManager.h"
+#include "game/progression/outings/OutingManager.h"
+#include "game/progression/tutorial/TutoTextBlank.h"
+#include "game/village/development/CtrlWindow.h"
+#include "game/village/development/SkillBlank.h"
+#include "game/village/development/SkillDataList.h"
+#include "playtest/Peripherals.h"
+#include "support/TestGame.h"
+
+namespace tovalin {
+namespace {
+
+using enum TutorialStep;
+
+constexpr double kEightMinutes = 8 * 60;
+
+// A new player who does what the tutorial asks, one step at a time, with taps, holds and waits.
+class Newcomer {
+ public:
+  explicit Newcomer(TestGame& game) : game_(game) {}
+
+  TutorialStep Step() { return game_.Get<GameSaveLoad>().data.tutoNum; }
+  bool BoxShown() { return game_.Get<Tutorial>().tutoUI->object().IsActive(); }
+  bool Done() { return Step() == Finished && !BoxShown(); }
+
+  void PassTitle() { game_.Do("include play/steps/pass-title.play"); }
+
+  // Does what the step asks for, or waits a little for the game.
+  void Act() {
+    if (BoxShown()) return Do("tap tutorial/box/ok");
+    switch (Step()) {
+      case BuildFirst:
+      case BuildSecond:
+        return Do("tap hud/build\ntap new-facility/build");
+      case QuickLevelUp:
+        return Do("tap hud/level-up");
+      case CollectLetter:
+        return Do("tap free-letter\ntap free-letter/collect");
+      case OpenCatWindow:
+        return Do("tap hud/cats");
+      case MeetRareCat:
+        return Do("tap kind-0/rare\ntap rare-cat/close");
+      case InviteCat:
+        return Do("tap kind-0/invite");
+      case TapBubble:
+        return Do("tap bubble");
+      case CollectOuting:
+        if (!game_.Get<OutingManager>().CheckOutingIncome()) return Do("wait 1");
+        return Do("tap outing-box\ntap outing/presents/collect");
+      case OpenForGrade:
+      case OpenForStar:
+        return OpenPool();
+      case TakeGrade:
+        return Upgrade(DevTrack::Grade, "tap facility/grade\nwait 1.5");
+      case TakeStar:
+        return Upgrade(DevTrack::Stars, "tap facility/stars\nwait 3");
+      default:
+        return Do("wait 1");
+    }
+  }
+
+  // Plays on until the step is reached, or fails the test after so many seconds of game time.
+  void PlayTo(TutorialStep step, double seconds = kEightMinutes) {
+    const double end = Now() + seconds;
+    while (Step() != step && Now() < end) Act();
+    ASSERT_EQ(Step(), step) << "after " << seconds << " s";
+  }
+
+  void Finish(double seconds = kEightMinutes) {
+    const double end = Now() + seconds;
+    while (!Done() && Now() < end) Act();
+    ASSERT_TRUE(Done()) << "stuck at step " << static_cast<int>(Step());
+  }
+
+  double Now() { return game_.clock().RealSeconds(); }
+
+ private:
+  void Do(std::string_view commands) { game_.Do(commands); }
+
+  CtrlWindow& Window() { return game_.Get<CtrlWindow>(); }
+
+  void OpenPool() {
+    if (!Window().window->IsActive()) Do("tap pool-sign");
+    Do("wait 0.5");
+  }
+
+  void Upgrade(int track, std::string_view tap) {
+    if (!Window().window->IsActive()) return OpenPool();
+    if (Window().skillList[track]->levelUpBtn->interactable) return Do(tap);
+    Do("hold facility/level 3\nwait 5");
+  }
+
+  TestGame& game_;
+};
+
+// The steps in the order a player meets them.
+constexpr TutorialStep kSteps[] = {Welcome,       BuildFirst,      FirstBuilt,  QuickLevelUp,
+                                   CollectLetter, OpenCatWindow,   MeetRareCat, InviteCat,
+                                   CatArrived,    TapBubble,       AwaitOuting, FollowCat,
+                                   CollectOuting, OutingCollected, BuildSecond, OpenForGrade,
+                                   TakeGrade,     OpenForStar,     TakeStar};
+
+class TutorialBySeed : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(TutorialBySeed, ANewPlayerFinishesItInEightMinutes) {
+  TestGame game({}, {.seed = GetParam()});
+  Newcomer player(game);
+  const double start = player.Now();
+  player.PassTitle();
+  player.Finish();
+  EXPECT_LT(player.Now() - start, kEightMinutes);
+  EXPECT_EQ(game.Get<GameSaveLoad>().data.devCnt, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialBySeed, testing::Values(1, 2, 3, 17, 9001));
+
+struct Kill {
+  TutorialStep step;
+  double after;  // Seconds in the step: none leaves the record one step behind.
+};
+
+class TutorialKilled : public testing::TestWithParam<Kill> {};
+
+TEST_P(TutorialKilled, CanStillBeFinished) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  player.PlayTo(GetParam().step);
+  game.Do("wait " + std::to_string(GetParam().after));
+  game.Crash();
+  player.PassTitle();
+  player.Finish();
+}
+
+std::vector<Kill> Kills() {
+  std::vector<Kill> kills;
+  for (const TutorialStep step : kSteps) {
+    kills.push_back({step, 0});
+    kills.push_back({step, 12});
+  }
+  kills.push_back({Finished, 0});  // Just after the star.
+  return kills;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, TutorialKilled, testing::ValuesIn(Kills()),
+                         [](const auto& info) {
+                           const int step = static_cast<int>(info.param.step);
+                           return (step < 0 ? "minus" + std::to_string(-step)
+                                            : std::to_string(step)) +
+                                  "_after" + std::to_string(static_cast<int>(info.param.after));
+                         });
+
+TEST(Tutorial, OpeningTheFacilityWindowAgainAddsNoSecondListener) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  player.PlayTo(TakeGrade);
+  Tutorial& tuto = game.Get<Tutorial>();
+  const int grades = tuto.skill1Btn->onClick.Count();
+  const int closes = tuto.ctrlXBtn->onClick.Count();
+
+  game.Do("tap facility/close");
+  EXPECT_TRUE(tuto.tutoBlank[8]->IsActive() && tuto.fingerList[6]->IsActive());
+  EXPECT_EQ(tuto.tutoBlank[8]->text->text(), "Tap the Pool to open its window.");
+  game.Do("tap pool-sign");
+  EXPECT_FALSE(tuto.tutoBlank[8]->IsActive() || tuto.fingerList[6]->IsActive());
+  EXPECT_TRUE(tuto.tutoBlank[9]->IsActive() && tuto.fingerList[7]->IsActive());
+  EXPECT_EQ(tuto.skill1Btn->onClick.Count(), grades);
+  EXPECT_EQ(tuto.ctrlXBtn->onClick.Count(), closes);
+}
+
+TEST(Tutorial, AChangeOfLanguageShowsTheBoxAgainInTheNewOne) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  player.PlayTo(OutingCollected);
+  Tutorial& tuto = game.Get<Tutorial>();
+  tuto.HideTextUI();
+  game.Get<StringManager>().ChangeLang(Language::language_Germany);
+  EXPECT_TRUE(player.BoxShown());
+  EXPECT_THAT(tuto.tutoUIText->text(), testing::StartsWith("Katzen bringen Geschenke"));
+  game.Do("tap tutorial/box/ok");
+  EXPECT_EQ(player.Step(), BuildSecond);
+}
+
+TEST(Tutorial, WithItsSwitchOffANewGameHasTheWholeInterface) {
+  TestGame game({.settingsJson = R"({"switches": {"tutoTest": false}})"});
+  game.Do("include play/steps/pass-title.play\ntap hud/missions\ntap mission/close\ntap hud/cats");
+  EXPECT_EQ(game.Get<GameSaveLoad>().data.tutoNum, Finished);
+  EXPECT_FALSE(game.Get<Tutorial>().tutoUI->object().IsActive());
+}
+
+}  // namespace
+}  // namespace tovalin
