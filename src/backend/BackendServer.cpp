@@ -40,6 +40,12 @@ void Configure(httplib::Server& http, bool logRequests) {
   http.set_read_timeout(kReadSeconds);
   http.set_write_timeout(kWriteSeconds);
   http.set_keep_alive_timeout(kIdleSeconds);
+  // Without the shared port that the library asks for by default, a second backend on a port
+  // that is taken fails to start, instead of quietly getting half of the first one's requests.
+  http.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
   http.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
                                 std::exception_ptr error) {
     std::string reason = "unknown";
