@@ -98,7 +98,13 @@ std::optional<std::string> BearerToken(const Request& request) {
 }
 
 using Handler = std::function<void(const Request&, Response&)>;
-using SignedHandler = std::function<void(const Request&, Response&, const std::string& caller)>;
+// A request from a signed-in account: the one that its token signs in.
+struct Call {
+  const Request& request;
+  Response& response;
+  const std::string& caller;
+};
+using SignedHandler = std::function<void(const Call&)>;
 
 httplib::Server::Handler Guarded(Handler handler) {
   return [handler = std::move(handler)](const Request& request, Response& response) {
@@ -121,7 +127,7 @@ httplib::Server::Handler SignedIn(Store& store, SignedHandler handler) {
           response.set_header("WWW-Authenticate", "Bearer");
           throw Refusal{401, "sign in first"};
         }
-        handler(request, response, *caller);
+        handler({request, response, *caller});
       });
 }
 
@@ -150,13 +156,12 @@ void AddSignInRoutes(httplib::Server& server, Store& store) {
                 if (!reply) throw Refusal{401, "the secret is not the player's"};
                 AnswerRecord(response, *reply);
               }));
-  server.Post("/auth1/link", SignedIn(store, [&store](const Request& request, Response& response,
-                                                      const std::string& caller) {
-                const std::string player = Field(request, "player");
-                const std::string secret = Field(request, "secret", kMaxSecret);
-                switch (store.LinkPlayer(caller, player, secret)) {
+  server.Post("/auth1/link", SignedIn(store, [&store](const Call& call) {
+                const std::string player = Field(call.request, "player");
+                const std::string secret = Field(call.request, "secret", kMaxSecret);
+                switch (store.LinkPlayer(call.caller, player, secret)) {
                   case Store::Link::Linked:
-                    AnswerRecord(response, *store.FindAccount(caller));
+                    AnswerRecord(call.response, *store.FindAccount(call.caller));
                     return;
                   case Store::Link::PlayerHasAccount:
                     throw Refusal{409, "the player has an account of its own"};
@@ -164,93 +169,76 @@ void AddSignInRoutes(httplib::Server& server, Store& store) {
                     throw Refusal{409, "the account has a player already"};
                 }
               }));
-  server.Get("/auth1/account", SignedIn(store, [&store](const Request&, Response& response,
-                                                        const std::string& caller) {
-               AnswerRecord(response, *store.FindAccount(caller));
+  server.Get("/auth1/account", SignedIn(store, [&store](const Call& call) {
+               AnswerRecord(call.response, *store.FindAccount(call.caller));
              }));
-  server.Post("/auth1/signOut", SignedIn(store, [&store](const Request& request, Response& response,
-                                                         const std::string&) {
-                store.SignOut(*BearerToken(request));
-                AnswerFlag(response, true);
+  server.Post("/auth1/signOut", SignedIn(store, [&store](const Call& call) {
+                store.SignOut(*BearerToken(call.request));
+                AnswerFlag(call.response, true);
               }));
-  server.Post("/auth1/delete", SignedIn(store, [&store](const Request&, Response& response,
-                                                        const std::string& caller) {
-                store.DeleteAccount(caller);
-                AnswerFlag(response, true);
+  server.Post("/auth1/delete", SignedIn(store, [&store](const Call& call) {
+                store.DeleteAccount(call.caller);
+                AnswerFlag(call.response, true);
               }));
 }
 
 void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& at) {
-  server.Post(at + "loadGameData",
-              SignedIn(store, [&store](const Request& request, Response& response,
-                                       const std::string& caller) {
-                CheckOwn(caller, Field(request, "uid"));
-                const std::optional<std::string> record = store.CloudRecord(caller);
+  server.Post(at + "loadGameData", SignedIn(store, [&store](const Call& call) {
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                const std::optional<std::string> record = store.CloudRecord(call.caller);
                 if (!record) throw Refusal{404, "no cloud record"};
-                Answer(response, *record, kJson);
+                Answer(call.response, *record, kJson);
               }));
-  server.Put(at + "saveGameData",
-             SignedIn(store, [&store](const Request& request, Response& response,
-                                      const std::string& caller) {
-               const Json record = BodyObject(request);
+  server.Put(at + "saveGameData", SignedIn(store, [&store](const Call& call) {
+               const Json record = BodyObject(call.request);
                const Json* uid = record.Find("uid");
                if (uid == nullptr || uid->As<std::string>() == nullptr) {
                  throw Refusal{400, "the record has no uid"};
                }
-               CheckOwn(caller, *uid->As<std::string>());
-               store.PutCloudRecord(caller, request.body);
-               AnswerFlag(response, true);
+               CheckOwn(call.caller, *uid->As<std::string>());
+               store.PutCloudRecord(call.caller, call.request.body);
+               AnswerFlag(call.response, true);
              }));
-  server.Post(at + "newUserCreate",
-              SignedIn(store, [&store](const Request& request, Response& response,
-                                       const std::string& caller) {
-                UserRecord user = BodyRecord<UserRecord>(request);
-                CheckOwn(caller, user.uid);
+  server.Post(at + "newUserCreate", SignedIn(store, [&store](const Call& call) {
+                UserRecord user = BodyRecord<UserRecord>(call.request);
+                CheckOwn(call.caller, user.uid);
                 CheckUser(user);
                 user.pw.clear();
                 store.PutUser(user);
-                AnswerFlag(response, true);
+                AnswerFlag(call.response, true);
               }));
-  server.Post(at + "newUserInvenCreate",
-              SignedIn(store, [&store](const Request& request, Response& response,
-                                       const std::string& caller) {
-                const GoodsRecord goods = BodyRecord<GoodsRecord>(request);
-                CheckOwn(caller, goods.uid);
+  server.Post(at + "newUserInvenCreate", SignedIn(store, [&store](const Call& call) {
+                const GoodsRecord goods = BodyRecord<GoodsRecord>(call.request);
+                CheckOwn(call.caller, goods.uid);
                 store.PutGoods(goods);
-                AnswerFlag(response, true);
+                AnswerFlag(call.response, true);
               }));
-  server.Get(at + "userDataReturn",
-             SignedIn(store, [&store](const Request& request, Response& response,
-                                      const std::string& caller) {
-               CheckOwn(caller, Field(request, "uid"));
-               const std::optional<UserRecord> user = store.User(caller);
+  server.Get(at + "userDataReturn", SignedIn(store, [&store](const Call& call) {
+               CheckOwn(call.caller, Field(call.request, "uid"));
+               const std::optional<UserRecord> user = store.User(call.caller);
                if (!user) throw Refusal{404, "no user record"};
-               AnswerRecord(response, *user);
+               AnswerRecord(call.response, *user);
              }));
-  server.Post(at + "userChange",
-              SignedIn(store, [&store](const Request& request, Response& response,
-                                       const std::string& caller) {
-                const std::string from = Field(request, "email");
-                const std::string to = Field(request, "email2");
-                CheckOwn(caller, Field(request, "uid"));
-                AnswerFlag(response, store.ChangeUserEmail(caller, from, to));
+  server.Post(at + "userChange", SignedIn(store, [&store](const Call& call) {
+                const std::string from = Field(call.request, "email");
+                const std::string to = Field(call.request, "email2");
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                AnswerFlag(call.response, store.ChangeUserEmail(call.caller, from, to));
               }));
-  server.Post(at + "testinit", SignedIn(store, [&store](const Request& request, Response& response,
-                                                        const std::string& caller) {
-                CheckOwn(caller, Field(request, "uid"));
-                store.ResetRecords(caller);
-                AnswerFlag(response, true);
+  server.Post(at + "testinit", SignedIn(store, [&store](const Call& call) {
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                store.ResetRecords(call.caller);
+                AnswerFlag(call.response, true);
               }));
 }
 
 void AddAccountRoutes(httplib::Server& server, Store& store, const std::string& at) {
-  server.Post(at + "useCoupon", SignedIn(store, [&store](const Request& request, Response& response,
-                                                         const std::string& caller) {
-                CheckOwn(caller, Field(request, "uid"));
-                const std::string code = Field(request, "tid");
-                CouponReply reply{.uid = caller};
-                if (const std::optional<CouponGift> gift = store.Redeem(caller, code)) {
-                  reply = CouponReply{.uid = caller,
+  server.Post(at + "useCoupon", SignedIn(store, [&store](const Call& call) {
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                const std::string code = Field(call.request, "tid");
+                CouponReply reply{.uid = call.caller};
+                if (const std::optional<CouponGift> gift = store.Redeem(call.caller, code)) {
+                  reply = CouponReply{.uid = call.caller,
                                       .tid = code,
                                       .box0 = gift->box0,
                                       .box1 = gift->box1,
@@ -261,22 +249,18 @@ void AddAccountRoutes(httplib::Server& server, Store& store, const std::string& 
                                       .a = gift->a,
                                       .givecheck = 1};
                 }
-                AnswerRecord(response, reply);
+                AnswerRecord(call.response, reply);
               }));
-  server.Post(at + "bannedUser",
-              SignedIn(store, [&store](const Request& request, Response& response,
-                                       const std::string& caller) {
-                CheckOwn(caller, Field(request, "uid"));
-                AnswerFlag(response, store.IsBanned(caller));
+  server.Post(at + "bannedUser", SignedIn(store, [&store](const Call& call) {
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                AnswerFlag(call.response, store.IsBanned(call.caller));
               }));
   // Echoes, for seeing that a signed-in request gets through.
-  server.Get(at + "chat",
-             SignedIn(store, [](const Request& request, Response& response, const std::string&) {
-               Answer(response, Field(request, "test"));
+  server.Get(at + "chat", SignedIn(store, [](const Call& call) {
+               Answer(call.response, Field(call.request, "test"));
              }));
-  server.Post(at + "chatpost",
-              SignedIn(store, [](const Request& request, Response& response, const std::string&) {
-                Answer(response, Field(request, "test"));
+  server.Post(at + "chatpost", SignedIn(store, [](const Call& call) {
+                Answer(call.response, Field(call.request, "test"));
               }));
 }
 
@@ -285,13 +269,12 @@ void AddAccountRoutes(httplib::Server& server, Store& store, const std::string& 
 void AddRoutes(httplib::Server& server, Store& store) {
   server.Get("/probe", [](const Request&, Response& response) { Answer(response, "ok\n"); });
   AddSignInRoutes(server, store);
-  server.Get("/config1/values",
-             SignedIn(store, [&store](const Request&, Response& response, const std::string&) {
+  server.Get("/config1/values", SignedIn(store, [&store](const Call& call) {
                Json::Object values;
                for (const auto& [name, value] : store.RemoteValues()) {
                  values.emplace_back(name, Json{std::int64_t{value}});
                }
-               Answer(response, Json{std::move(values)}.Dump(), kJson);
+               Answer(call.response, Json{std::move(values)}.Dump(), kJson);
              }));
   const std::string at = "/api1/main/";
   AddRecordRoutes(server, store, at);
