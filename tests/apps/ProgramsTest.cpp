@@ -3,7 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <httplib.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "base/Format.h"
+#include "base/Json.h"
 #include "base/Parse.h"
 #include "desktop/storage/DataFolder.h"
 #include "support/TempFolder.h"
@@ -59,6 +66,13 @@ TEST_F(ProgramsSlowTest, BadInputGetsOneClearLineAndAStatus) {
       {"tovalin-playtest --data-dir data --clock 2030-02-30T00:00:00Z", "--clock"},
       {"tovalin-playtest --data-dir data nowhere.play", "cannot read the script"},
       {"bare/bin/tovalin-playtest --data-dir data", "art/"},
+      {"tovalin-backend serve --db file/backend.sqlite", "cannot open the database"},
+      {"tovalin-backend add-coupon --db db.sqlite CATS-GIFT-01", "12 letters and digits"},
+      {"tovalin-backend add-coupon --db db.sqlite CATS00000001 --gem 5 &&"
+       " tovalin-backend add-coupon --db db.sqlite CATS00000001",
+       "already"},
+      {"tovalin-backend ban --db db.sqlite nobody", "no account nobody"},
+      {"tovalin-backend set-value --db db.sqlite catGems 5", "no remote value"},
   };
   for (const auto& [command, reason] : kCases) {
     SCOPED_TRACE(command);
@@ -102,6 +116,51 @@ TEST_F(ProgramsSlowTest, AFullDiskIsReportedAndTheGameGoesOn) {
   EXPECT_THAT(out, HasSubstr("cannot write"));
   EXPECT_THAT(out, HasSubstr("status 0"));
   EXPECT_EQ(folder.Read("data/preferences.json"), saved);
+}
+
+TEST_F(ProgramsSlowTest, TheBackendServesUntilItIsToldToStopAndIsRunFromTheSide) {
+  ASSERT_EQ(Run("tovalin-backend serve --db db.sqlite --quiet & echo $! >pid"), 0);
+  const pid_t pid = ParseNumber<pid_t>(Split(folder.Read("pid"), '\n')[0]).value_or(0);
+  ASSERT_GT(pid, 0);
+  const std::unique_ptr<const pid_t, void (*)(const pid_t*)> stopper(
+      &pid, [](const pid_t* served) { kill(*served, SIGTERM); });
+  std::optional<int> port;
+  for (int tries = 0; !port && tries < 100; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    port = ParseNumber<int>(Split(Split(folder.Read("out"), '\n')[0], ':').back());
+  }
+  ASSERT_TRUE(port) << folder.Read("out");
+  httplib::Client client("127.0.0.1", *port);
+  const httplib::Result signedIn = client.Post("/auth1/anonymous", "", "text/plain");
+  ASSERT_TRUE(signedIn);
+  const Json account = Json::Parse(signedIn->body).value_or(Json());
+  const std::string uid = *account.Find("uid")->As<std::string>();
+  const httplib::Headers bearer = {
+      {"Authorization", "Bearer " + *account.Find("token")->As<std::string>()}};
+  const auto ask = [&](const char* path, const std::string& form) {
+    const httplib::Result result =
+        client.Post(Format("/api1/main/{0}", path), bearer, "uid=" + uid + form,
+                    "application/x-www-form-urlencoded");
+    return result ? result->body : "";
+  };
+
+  const std::string db = " --db db.sqlite ";
+  EXPECT_EQ(Run("tovalin-backend ban" + db + uid), 0);
+  EXPECT_EQ(ask("bannedUser", ""), "true");
+  EXPECT_EQ(Run("tovalin-backend unban" + db + uid), 0);
+  EXPECT_EQ(ask("bannedUser", ""), "false");
+  EXPECT_EQ(Run("tovalin-backend add-coupon" + db + "CATS00000007 --gem 70 --box1 1"), 0);
+  EXPECT_THAT(ask("useCoupon", "&tid=CATS00000007"),
+              HasSubstr(R"("box1":1,"cash0":0,"cash1":0,"gem":70)"));
+  EXPECT_EQ(Run("tovalin-backend set-value" + db + "tutorialGems 650"), 0);
+  EXPECT_THAT(client.Get("/config1/values", bearer)->body, HasSubstr(R"("tutorialGems":650)"));
+
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  bool running = true;
+  for (int tries = 0; tries < 100 && (running = kill(pid, 0) == 0); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_FALSE(running) << "it stops when it is terminated";
 }
 
 }  // namespace

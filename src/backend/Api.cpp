@@ -1,0 +1,284 @@
+#include "backend/Api.h"
+
+#include <httplib.h>
+
+#include <limits>
+
+#include "backend/Store.h"
+#include "base/Json.h"
+#include "base/Record.h"
+#include "base/Utf8.h"
+
+namespace tovalin {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+constexpr std::size_t kMaxText = 256;     // Ids, codes, names and device texts.
+constexpr std::size_t kMaxSecret = 1024;  // A games-service player's secret.
+constexpr std::string_view kBearer = "Bearer ";
+constexpr int kLoginTypes = 5;
+constexpr const char* kJson = "application/json";
+constexpr const char* kPlain = "text/plain; charset=utf-8";
+
+// Ends a request with an error status and a short reason for whoever reads the reply.
+struct Refusal {
+  int status;
+  std::string reason;
+};
+
+// Well-formed UTF-8 without control characters.
+bool IsCleanText(std::string_view text) {
+  constexpr std::string_view kReplacement = "\xef\xbf\xbd";
+  while (!text.empty()) {
+    const std::string_view before = text;
+    const char32_t character = TakeCharacter(text);
+    if (character < 0x20 || character == 0x7f) return false;
+    if (character == U'\ufffd' && !before.starts_with(kReplacement)) return false;
+  }
+  return true;
+}
+
+void CheckText(std::string_view name, std::string_view text, std::size_t limit = kMaxText) {
+  if (text.size() > limit) throw Refusal{400, std::string(name) + " is too long"};
+  if (!IsCleanText(text)) throw Refusal{400, std::string(name) + " is not clean text"};
+}
+
+// A form field or query value that is given once and is not empty.
+std::string Field(const Request& request, const char* name, std::size_t limit = kMaxText) {
+  if (request.get_param_value_count(name) != 1) {
+    throw Refusal{400, std::string("one ") + name + " is needed"};
+  }
+  std::string value = request.get_param_value(name);
+  if (value.empty()) throw Refusal{400, std::string(name) + " is empty"};
+  CheckText(name, value, limit);
+  return value;
+}
+
+Json BodyObject(const Request& request) {
+  if (!request.get_header_value("Content-Type").starts_with(kJson)) {
+    throw Refusal{415, "the body must be JSON"};
+  }
+  std::optional<Json> json = Json::Parse(request.body);
+  if (!json || !json->As<Json::Object>()) throw Refusal{400, "the body is not a JSON object"};
+  return std::move(*json);
+}
+
+template <class T>
+T BodyRecord(const Request& request) {
+  T record;
+  if (!Decode(BodyObject(request), record)) throw Refusal{400, "the body is not the record"};
+  return record;
+}
+
+void CheckOwn(const std::string& caller, std::string_view uid) {
+  if (uid.empty()) throw Refusal{400, "uid is empty"};
+  if (uid != caller) throw Refusal{403, "uid is another account than the token's"};
+}
+
+void Answer(Response& response, const std::string& body, const char* type = kPlain) {
+  response.status = 200;
+  response.set_content(body, type);
+}
+
+void AnswerRecord(Response& response, const auto& record) {
+  Answer(response, ToJson(record), kJson);
+}
+
+void AnswerFlag(Response& response, bool flag) { Answer(response, flag ? "true" : "false"); }
+
+std::optional<std::string> BearerToken(const Request& request) {
+  if (request.get_header_value_count("Authorization") != 1) return std::nullopt;
+  const std::string& header = request.get_header_value("Authorization");
+  if (!header.starts_with(kBearer)) return std::nullopt;
+  std::string token = header.substr(kBearer.size());
+  if (token.empty() || token.size() > kMaxText) return std::nullopt;
+  return token;
+}
+
+using Handler = std::function<void(const Request&, Response&)>;
+// A request from a signed-in account: the one that its token signs in.
+struct Call {
+  const Request& request;
+  Response& response;
+  const std::string& caller;
+};
+using SignedHandler = std::function<void(const Call&)>;
+
+httplib::Server::Handler Guarded(Handler handler) {
+  return [handler = std::move(handler)](const Request& request, Response& response) {
+    try {
+      handler(request, response);
+    } catch (const Refusal& refusal) {
+      response.status = refusal.status;
+      response.set_content(refusal.reason + '\n', kPlain);
+    }
+  };
+}
+
+// Runs the handler for the account that the request's token signs in.
+httplib::Server::Handler SignedIn(Store& store, SignedHandler handler) {
+  return Guarded(
+      [&store, handler = std::move(handler)](const Request& request, Response& response) {
+        const std::optional<std::string> token = BearerToken(request);
+        const std::optional<std::string> caller = token ? store.AccountOf(*token) : std::nullopt;
+        if (!caller) {
+          response.set_header("WWW-Authenticate", "Bearer");
+          throw Refusal{401, "sign in first"};
+        }
+        handler({request, response, *caller});
+      });
+}
+
+void CheckUser(const UserRecord& user) {
+  for (const auto& [name, text] : {std::pair{"nickname", &user.nickname},
+                                   {"email", &user.email},
+                                   {"deviceModel", &user.deviceModel},
+                                   {"deviceName", &user.deviceName},
+                                   {"deviceOS", &user.deviceOS}}) {
+    CheckText(name, *text);
+  }
+  if (user.loginType < 0 || user.loginType >= kLoginTypes) throw Refusal{400, "bad loginType"};
+  if (user.createDate > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    throw Refusal{400, "bad createDate"};
+  }
+}
+
+void AddSignInRoutes(httplib::Server& server, Store& store) {
+  server.Post("/auth1/anonymous", Guarded([&store](const Request&, Response& response) {
+                AnswerRecord(response, store.SignInAnonymously());
+              }));
+  server.Post("/auth1/player", Guarded([&store](const Request& request, Response& response) {
+                const std::string player = Field(request, "player");
+                const std::string secret = Field(request, "secret", kMaxSecret);
+                const std::optional<SignInReply> reply = store.SignInAsPlayer(player, secret);
+                if (!reply) throw Refusal{401, "the secret is not the player's"};
+                AnswerRecord(response, *reply);
+              }));
+  server.Post("/auth1/link", SignedIn(store, [&store](const Call& call) {
+                const std::string player = Field(call.request, "player");
+                const std::string secret = Field(call.request, "secret", kMaxSecret);
+                switch (store.LinkPlayer(call.caller, player, secret)) {
+                  case Store::Link::Linked:
+                    AnswerRecord(call.response, *store.FindAccount(call.caller));
+                    return;
+                  case Store::Link::PlayerHasAccount:
+                    throw Refusal{409, "the player has an account of its own"};
+                  case Store::Link::AccountHasPlayer:
+                    throw Refusal{409, "the account has a player already"};
+                }
+              }));
+  server.Get("/auth1/account", SignedIn(store, [&store](const Call& call) {
+               AnswerRecord(call.response, *store.FindAccount(call.caller));
+             }));
+  server.Post("/auth1/signOut", SignedIn(store, [&store](const Call& call) {
+                store.SignOut(*BearerToken(call.request));
+                AnswerFlag(call.response, true);
+              }));
+  server.Post("/auth1/delete", SignedIn(store, [&store](const Call& call) {
+                store.DeleteAccount(call.caller);
+                AnswerFlag(call.response, true);
+              }));
+}
+
+void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& at) {
+  server.Post(at + "loadGameData", SignedIn(store, [&store](const Call& call) {
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                const std::optional<std::string> record = store.CloudRecord(call.caller);
+                if (!record) throw Refusal{404, "no cloud record"};
+                Answer(call.response, *record, kJson);
+              }));
+  server.Put(at + "saveGameData", SignedIn(store, [&store](const Call& call) {
+               const Json record = BodyObject(call.request);
+               const Json* uid = record.Find("uid");
+               if (uid == nullptr || uid->As<std::string>() == nullptr) {
+                 throw Refusal{400, "the record has no uid"};
+               }
+               CheckOwn(call.caller, *uid->As<std::string>());
+               store.PutCloudRecord(call.caller, call.request.body);
+               AnswerFlag(call.response, true);
+             }));
+  server.Post(at + "newUserCreate", SignedIn(store, [&store](const Call& call) {
+                UserRecord user = BodyRecord<UserRecord>(call.request);
+                CheckOwn(call.caller, user.uid);
+                CheckUser(user);
+                user.pw.clear();
+                store.PutUser(user);
+                AnswerFlag(call.response, true);
+              }));
+  server.Post(at + "newUserInvenCreate", SignedIn(store, [&store](const Call& call) {
+                const GoodsRecord goods = BodyRecord<GoodsRecord>(call.request);
+                CheckOwn(call.caller, goods.uid);
+                store.PutGoods(goods);
+                AnswerFlag(call.response, true);
+              }));
+  server.Get(at + "userDataReturn", SignedIn(store, [&store](const Call& call) {
+               CheckOwn(call.caller, Field(call.request, "uid"));
+               const std::optional<UserRecord> user = store.User(call.caller);
+               if (!user) throw Refusal{404, "no user record"};
+               AnswerRecord(call.response, *user);
+             }));
+  server.Post(at + "userChange", SignedIn(store, [&store](const Call& call) {
+                const std::string from = Field(call.request, "email");
+                const std::string to = Field(call.request, "email2");
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                AnswerFlag(call.response, store.ChangeUserEmail(call.caller, from, to));
+              }));
+  server.Post(at + "testinit", SignedIn(store, [&store](const Call& call) {
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                store.ResetRecords(call.caller);
+                AnswerFlag(call.response, true);
+              }));
+}
+
+void AddAccountRoutes(httplib::Server& server, Store& store, const std::string& at) {
+  server.Post(at + "useCoupon", SignedIn(store, [&store](const Call& call) {
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                const std::string code = Field(call.request, "tid");
+                CouponReply reply{.uid = call.caller};
+                if (const std::optional<CouponGift> gift = store.Redeem(call.caller, code)) {
+                  reply = CouponReply{.uid = call.caller,
+                                      .tid = code,
+                                      .box0 = gift->box0,
+                                      .box1 = gift->box1,
+                                      .cash0 = gift->cash0,
+                                      .cash1 = gift->cash1,
+                                      .gem = gift->gem,
+                                      .money = gift->money,
+                                      .a = gift->a,
+                                      .givecheck = 1};
+                }
+                AnswerRecord(call.response, reply);
+              }));
+  server.Post(at + "bannedUser", SignedIn(store, [&store](const Call& call) {
+                CheckOwn(call.caller, Field(call.request, "uid"));
+                AnswerFlag(call.response, store.IsBanned(call.caller));
+              }));
+  // Echoes, for seeing that a signed-in request gets through.
+  server.Get(at + "chat", SignedIn(store, [](const Call& call) {
+               Answer(call.response, Field(call.request, "test"));
+             }));
+  server.Post(at + "chatpost", SignedIn(store, [](const Call& call) {
+                Answer(call.response, Field(call.request, "test"));
+              }));
+}
+
+}  // namespace
+
+void AddRoutes(httplib::Server& server, Store& store) {
+  server.Get("/probe", [](const Request&, Response& response) { Answer(response, "ok\n"); });
+  AddSignInRoutes(server, store);
+  server.Get("/config1/values", SignedIn(store, [&store](const Call& call) {
+               Json::Object values;
+               for (const auto& [name, value] : store.RemoteValues()) {
+                 values.emplace_back(name, Json{std::int64_t{value}});
+               }
+               Answer(call.response, Json{std::move(values)}.Dump(), kJson);
+             }));
+  const std::string at = "/api1/main/";
+  AddRecordRoutes(server, store, at);
+  AddAccountRoutes(server, store, at);
+}
+
+}  // namespace tovalin

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace httplib {
+class Server;
+}
+
+namespace tovalin {
+
+class Store;
+
+// Answers the game's requests from the store: the sign-in service under "/auth1/", the game's own
+// paths under "/api1/main/", the remote values at "/config1/values" and the probe at "/probe".
+// Every request but the probe and the two sign-ins carries "Authorization: Bearer TOKEN"; one
+// without a known token gets 401, and one that names another account's `uid` gets 403. A request
+// that is malformed gets another 4xx, and then nothing is stored.
+void AddRoutes(httplib::Server& server, Store& store);
+
+}  // namespace tovalin

@@ -1,0 +1,458 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <thread>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include "backend/BackendServer.h"
+#include "backend/Store.h"
+#include "base/Json.h"
+#include "support/TempFolder.h"
+
+namespace tovalin {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kMain = "/api1/main/";
+constexpr const char* kForm = "application/x-www-form-urlencoded";
+constexpr const char* kJson = "application/json";
+
+struct Account {
+  std::string uid;
+  std::string token;
+};
+
+// A backend on a free port over a database in a folder of its own, and a client of it.
+class BackendServerTest : public testing::Test {
+ protected:
+  BackendServerTest() { server.Start(); }
+
+  std::string Database() const { return folder.File("backend.sqlite"); }
+
+  httplib::Client Client() {
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_connection_timeout(2);
+    client.set_read_timeout(5);
+    return client;
+  }
+
+  static httplib::Headers Bearer(const std::string& token) {
+    return {{"Authorization", "Bearer " + token}};
+  }
+
+  httplib::Result Post(std::string_view path, const std::string& form, const std::string& token) {
+    return Client().Post(std::string(path), Bearer(token), form, kForm);
+  }
+  httplib::Result PostMain(std::string_view path, const std::string& form, const Account& as) {
+    return Post(std::string(kMain) + std::string(path), form, as.token);
+  }
+  httplib::Result PutRecord(const std::string& json, const Account& as) {
+    return Client().Put(std::string(kMain) + "saveGameData", Bearer(as.token), json, kJson);
+  }
+  httplib::Result Load(const Account& as) { return PostMain("loadGameData", "uid=" + as.uid, as); }
+
+  static Json Parse(const httplib::Result& result) {
+    EXPECT_TRUE(result);
+    return result ? Json::Parse(result->body).value_or(Json()) : Json();
+  }
+  static std::string TextOf(const Json& json, std::string_view key) {
+    const Json* member = json.Find(key);
+    return member && member->As<std::string>() ? *member->As<std::string>() : "";
+  }
+
+  Account SignIn(const std::string& path = "/auth1/anonymous", const std::string& form = "") {
+    const httplib::Result result = Client().Post(path, form, kForm);
+    EXPECT_EQ(result ? result->status : 0, 200);
+    const Json reply = Parse(result);
+    return {TextOf(reply, "uid"), TextOf(reply, "token")};
+  }
+
+  TempFolder folder;
+  BackendServer server{{.database = Database()}};
+};
+
+int StatusOf(const httplib::Result& result) { return result ? result->status : 0; }
+
+TEST_F(BackendServerTest, ACloudRecordComesBackToItsAccountAfterARestart) {
+  const Account player = SignIn();
+  EXPECT_EQ(player.uid.size(), 28u);
+  EXPECT_EQ(StatusOf(Load(player)), 404);
+
+  const std::string record = R"({"uid":")" + player.uid + R"(","email":"Anony","money":329.125,)" +
+                             R"("tutoNum":999,"mailRewardStateList":[{"rewardId":0}]})";
+  const httplib::Result saved = PutRecord(record, player);
+  EXPECT_EQ(StatusOf(saved), 200);
+  EXPECT_EQ(saved->body, "true");
+
+  server.Stop();
+  EXPECT_EQ(server.port(), 0);
+  server.Start();
+  const httplib::Result loaded = Load(player);
+  ASSERT_EQ(StatusOf(loaded), 200);
+  EXPECT_EQ(loaded->body, record);
+  EXPECT_EQ(loaded->get_header_value("Content-Type"), kJson);
+}
+
+TEST_F(BackendServerTest, UserRecordsAreRegisteredChangedAndReset) {
+  const Account player = SignIn();
+  const std::string user = R"({"nickname":"","loginType":3,"uid":")" + player.uid +
+                           R"(","email":"g123","pw":"hunter2","deviceModel":"Desk",)" +
+                           R"("deviceName":"cat","deviceType":3,"deviceOS":"Linux",)" +
+                           R"("createDate":1798541676375})";
+  EXPECT_EQ(
+      Client().Post(std::string(kMain) + "newUserCreate", Bearer(player.token), user, kJson)->body,
+      "true");
+  const std::string goods = R"({"uid":")" + player.uid + R"(","coin":0,"item":null})";
+  EXPECT_EQ(Client()
+                .Post(std::string(kMain) + "newUserInvenCreate", Bearer(player.token), goods, kJson)
+                ->body,
+            "true");
+
+  const auto readBack = [&] {
+    return Client().Get(std::string(kMain) + "userDataReturn?uid=" + player.uid,
+                        Bearer(player.token));
+  };
+  const Json stored = Parse(readBack());
+  EXPECT_EQ(TextOf(stored, "email"), "g123");
+  EXPECT_EQ(TextOf(stored, "deviceOS"), "Linux");
+  EXPECT_EQ(TextOf(stored, "pw"), "") << "a password is never kept";
+  EXPECT_EQ(stored.Find("createDate")->Number(), 1798541676375.0);
+
+  const std::string change = "&uid=" + player.uid;
+  EXPECT_EQ(PostMain("userChange", "email=g999&email2=g456" + change, player)->body, "false");
+  EXPECT_EQ(PostMain("userChange", "email=g123&email2=g456" + change, player)->body, "true");
+  EXPECT_EQ(TextOf(Parse(readBack()), "email"), "g456");
+
+  EXPECT_EQ(StatusOf(PutRecord(R"({"uid":")" + player.uid + "\"}", player)), 200);
+  EXPECT_EQ(PostMain("testinit", "uid=" + player.uid, player)->body, "true");
+  EXPECT_EQ(StatusOf(readBack()), 404);
+  EXPECT_EQ(StatusOf(Load(player)), 404);
+}
+
+TEST_F(BackendServerTest, TheEchoesAnswerASignedInPlayer) {
+  const Account player = SignIn();
+  EXPECT_EQ(Client().Get(std::string(kMain) + "chat?test=asd", Bearer(player.token))->body, "asd");
+  EXPECT_EQ(PostMain("chatpost", "test=myPostTest", player)->body, "myPostTest");
+}
+
+// Every path that acts on an account, as a request from `as` that names the account `uid`.
+std::vector<
+    std::pair<std::string, std::function<httplib::Result(httplib::Client&, const httplib::Headers&,
+                                                         const std::string& uid)>>>
+AccountRequests() {
+  const auto form = [](std::string path, std::string extra) {
+    return [path = std::string(kMain) + path, extra](
+               httplib::Client& client, const httplib::Headers& headers, const std::string& uid) {
+      return client.Post(path, headers, "uid=" + uid + extra, kForm);
+    };
+  };
+  const auto json = [](std::string path, std::string rest, bool put) {
+    return [path = std::string(kMain) + path, rest, put](
+               httplib::Client& client, const httplib::Headers& headers, const std::string& uid) {
+      const std::string body = R"({"uid":")" + uid + "\"" + rest + "}";
+      return put ? client.Put(path, headers, body, kJson) : client.Post(path, headers, body, kJson);
+    };
+  };
+  return {
+      {"loadGameData", form("loadGameData", "")},
+      {"saveGameData", json("saveGameData", R"(,"tutoNum":999)", true)},
+      {"useCoupon", form("useCoupon", "&tid=CATS00000001")},
+      {"bannedUser", form("bannedUser", "")},
+      {"userChange", form("userChange", "&email=a&email2=b")},
+      {"newUserCreate", json("newUserCreate", R"(,"email":"g1")", false)},
+      {"newUserInvenCreate", json("newUserInvenCreate", R"(,"coin":5)", false)},
+      {"testinit", form("testinit", "")},
+      {"userDataReturn",
+       [](httplib::Client& client, const httplib::Headers& headers, const std::string& uid) {
+         return client.Get(std::string(kMain) + "userDataReturn?uid=" + uid, headers);
+       }},
+  };
+}
+
+TEST_F(BackendServerTest, OnlyTheTokenOfTheAccountNamedGetsThrough) {
+  const Account owner = SignIn();
+  const Account other = SignIn();
+  Store(Database()).AddCoupon("CATS00000001", {.gem = 100});
+  httplib::Client client = Client();
+  const httplib::Headers kNoAccount[] = {{},
+                                         Bearer("0000"),
+                                         {{"Authorization", owner.token}},
+                                         {{"Authorization", "Basic " + owner.token}}};
+
+  for (const auto& [name, send] : AccountRequests()) {
+    SCOPED_TRACE(name);
+    for (const httplib::Headers& headers : kNoAccount) {
+      const httplib::Result result = send(client, headers, owner.uid);
+      EXPECT_EQ(StatusOf(result), 401);
+      EXPECT_EQ(result->get_header_value("WWW-Authenticate"), "Bearer");
+    }
+    EXPECT_EQ(StatusOf(send(client, Bearer(other.token), owner.uid)), 403);
+  }
+  // None of it reached the owner's account: its record, user and coupon are as they were.
+  EXPECT_EQ(StatusOf(Load(owner)), 404);
+  EXPECT_EQ(StatusOf(client.Get(std::string(kMain) + "userDataReturn?uid=" + owner.uid,
+                                Bearer(owner.token))),
+            404);
+  EXPECT_EQ(TextOf(Parse(PostMain("useCoupon", "tid=CATS00000001&uid=" + owner.uid, owner)), "tid"),
+            "CATS00000001");
+
+  for (const char* path : {"/config1/values", "/auth1/account"}) {
+    EXPECT_EQ(StatusOf(client.Get(path)), 401) << path;
+  }
+  for (const char* path : {"/auth1/link", "/auth1/signOut", "/auth1/delete"}) {
+    EXPECT_EQ(StatusOf(client.Post(path, "", kForm)), 401) << path;
+  }
+}
+
+TEST_F(BackendServerTest, ACouponPaysOncePerAccountAndNeverToABannedOne) {
+  Store admin(Database());
+  const CouponGift gift{.box0 = 2, .cash1 = 1, .gem = 100, .money = 5, .a = 2};
+  ASSERT_TRUE(admin.AddCoupon("CATS2026GIFT", gift));
+  EXPECT_FALSE(admin.AddCoupon("CATS2026GIFT", {.gem = 9000})) << "a code is added once";
+
+  const auto redeem = [&](const Account& as, const std::string& code) {
+    return Parse(PostMain("useCoupon", "uid=" + as.uid + "&tid=" + code, as));
+  };
+  const Account first = SignIn();
+  const Json granted = redeem(first, "CATS2026GIFT");
+  EXPECT_EQ(granted.Dump(), R"({"uid":")" + first.uid +
+                                R"(","tid":"CATS2026GIFT","box0":2,"box1":0,"cash0":0,"cash1":1,)" +
+                                R"("gem":100,"money":5,"a":2,"givecheck":1})");
+  EXPECT_EQ(TextOf(redeem(first, "CATS2026GIFT"), "tid"), "");
+  EXPECT_EQ(redeem(first, "CATS2026GIFT").Find("gem")->Number(), 0);
+  EXPECT_EQ(TextOf(redeem(first, "cats2026gift"), "tid"), "") << "codes are exact";
+  EXPECT_EQ(TextOf(redeem(first, "NOSUCHCOUPON"), "tid"), "");
+
+  const Account second = SignIn();
+  const Account banned = SignIn();
+  ASSERT_TRUE(admin.SetBanned(banned.uid, true));
+  EXPECT_EQ(TextOf(redeem(second, "CATS2026GIFT"), "tid"), "CATS2026GIFT");
+  EXPECT_EQ(TextOf(redeem(banned, "CATS2026GIFT"), "tid"), "");
+  ASSERT_TRUE(admin.SetBanned(banned.uid, false));
+  EXPECT_EQ(TextOf(redeem(banned, "CATS2026GIFT"), "tid"), "CATS2026GIFT");
+}
+
+TEST_F(BackendServerTest, RedemptionsThatRaceEachOtherPayOnce) {
+  ASSERT_TRUE(Store(Database()).AddCoupon("RACE00000001", {.gem = 1}));
+  const Account player = SignIn();
+  std::atomic<int> paid = 0;
+  std::vector<std::thread> racers;
+  for (int i = 0; i < 8; ++i) {
+    racers.emplace_back([&] {
+      const httplib::Result result =
+          PostMain("useCoupon", "uid=" + player.uid + "&tid=RACE00000001", player);
+      if (result && result->body.find("\"givecheck\":1") != std::string::npos) ++paid;
+    });
+  }
+  for (std::thread& racer : racers) racer.join();
+  EXPECT_EQ(paid, 1);
+}
+
+TEST_F(BackendServerTest, ABanIsReportedUntilItIsLifted) {
+  Store admin(Database());
+  const Account player = SignIn();
+  const auto banned = [&] { return PostMain("bannedUser", "uid=" + player.uid, player)->body; };
+  EXPECT_EQ(banned(), "false");
+  ASSERT_TRUE(admin.SetBanned(player.uid, true));
+  EXPECT_EQ(banned(), "true");
+  ASSERT_TRUE(admin.SetBanned(player.uid, false));
+  EXPECT_EQ(banned(), "false");
+  EXPECT_FALSE(admin.SetBanned("nobody", true));
+}
+
+TEST_F(BackendServerTest, APlayerSignsInToOneAccountWithItsSecretAndCanLinkAnAnonymousOne) {
+  const std::string kSecret = "5f0c1e2d3c4b5a69788796a5b4c3d2e1f00112233445566778899aabbccddeeff";
+  const Account first = SignIn("/auth1/player", "player=gAlice&secret=" + kSecret);
+  const Account again = SignIn("/auth1/player", "player=gAlice&secret=" + kSecret);
+  EXPECT_EQ(again.uid, first.uid);
+  EXPECT_NE(again.token, first.token);
+  EXPECT_EQ(StatusOf(Client().Post("/auth1/player", "player=gAlice&secret=guess", kForm)), 401);
+
+  // An anonymous account takes a new player in, but not one that has an account of its own.
+  const Account anonymous = SignIn();
+  EXPECT_EQ(StatusOf(Post("/auth1/link", "player=gAlice&secret=" + kSecret, anonymous.token)), 409);
+  const Json linked = Parse(Post("/auth1/link", "player=gBob&secret=bobs", anonymous.token));
+  EXPECT_EQ(TextOf(linked, "uid"), anonymous.uid);
+  EXPECT_EQ(TextOf(linked, "player"), "gBob");
+  EXPECT_EQ(StatusOf(Post("/auth1/link", "player=gCarol&secret=c", anonymous.token)), 409);
+  EXPECT_EQ(SignIn("/auth1/player", "player=gBob&secret=bobs").uid, anonymous.uid);
+  EXPECT_EQ(TextOf(Parse(Client().Get("/auth1/account", Bearer(anonymous.token))), "player"),
+            "gBob");
+
+  // Neither a token nor a secret is kept as it was sent.
+  std::string kept;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    kept += folder.Read(entry.path().filename().string());
+  }
+  EXPECT_THAT(kept, HasSubstr(first.uid));
+  for (const std::string& secret : {first.token, again.token, anonymous.token, kSecret}) {
+    EXPECT_THAT(kept, Not(HasSubstr(secret)));
+  }
+}
+
+TEST_F(BackendServerTest, SigningOutEndsATokenAndDeletingEndsTheAccount) {
+  const Account player = SignIn("/auth1/player", "player=gDan&secret=dans");
+  EXPECT_EQ(StatusOf(PutRecord(R"({"uid":")" + player.uid + "\"}", player)), 200);
+  const Account elsewhere = SignIn("/auth1/player", "player=gDan&secret=dans");
+  EXPECT_EQ(Post("/auth1/signOut", "", player.token)->body, "true");
+  EXPECT_EQ(StatusOf(Load(player)), 401);
+  EXPECT_EQ(StatusOf(Load(elsewhere)), 200) << "only the token signed out ends";
+
+  EXPECT_EQ(Post("/auth1/delete", "", elsewhere.token)->body, "true");
+  EXPECT_EQ(StatusOf(Load(elsewhere)), 401);
+  const Account reborn = SignIn("/auth1/player", "player=gDan&secret=another");
+  EXPECT_NE(reborn.uid, player.uid);
+  EXPECT_EQ(StatusOf(Load(reborn)), 404);
+}
+
+TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
+  ASSERT_TRUE(Store(Database()).AddCoupon("CATS00000002", {.gem = 5}));
+  const Account player = SignIn();
+  const std::string uid = "uid=" + player.uid;
+  const std::string head = R"({"uid":")" + player.uid + "\"";
+  const std::string longText(300, 'x');
+  httplib::Client client = Client();
+  const httplib::Headers bearer = Bearer(player.token);
+  const auto post = [&](const char* path, const std::string& body, const char* type = kForm) {
+    return client.Post(std::string(kMain) + path, bearer, body, type);
+  };
+  const auto put = [&](const std::string& body, const char* type = kJson) {
+    return client.Put(std::string(kMain) + "saveGameData", bearer, body, type);
+  };
+
+  const std::pair<const char*, std::function<httplib::Result()>> kCases[] = {
+      {"not JSON", [&] { return put("{\"uid\":"); }},
+      {"an array", [&] { return put("[" + head.substr(1) + "}]"); }},
+      {"no uid", [&] { return put(R"({"tutoNum":999})"); }},
+      {"a number for uid", [&] { return put(R"({"uid":7})"); }},
+      {"a form for JSON", [&] { return put(head + "}", kForm); }},
+      {"too big", [&] { return put(head + ",\"pad\":\"" + std::string(2 << 20, 'x') + "\"}"); }},
+      {"too deep",
+       [&] {
+         return put(head + ",\"deep\":" + std::string(64, '[') + std::string(64, ']') + "}");
+       }},
+      {"no uid to load", [&] { return post("loadGameData", ""); }},
+      {"two uids", [&] { return post("loadGameData", uid + "&uid=" + player.uid); }},
+      {"no code", [&] { return post("useCoupon", uid); }},
+      {"an empty code", [&] { return post("useCoupon", uid + "&tid="); }},
+      {"a code with a line break", [&] { return post("useCoupon", uid + "&tid=CATS00000002%0A"); }},
+      {"a code of bad UTF-8", [&] { return post("useCoupon", uid + "&tid=CATS%FF"); }},
+      {"a long code", [&] { return post("useCoupon", uid + "&tid=" + longText); }},
+      {"a login type of text",
+       [&] { return post("newUserCreate", head + R"(,"loginType":"google"})", kJson); }},
+      {"an unknown login type",
+       [&] { return post("newUserCreate", head + R"(,"loginType":9})", kJson); }},
+      {"a long nickname",
+       [&] { return post("newUserCreate", head + ",\"nickname\":\"" + longText + "\"}", kJson); }},
+      {"coins of text",
+       [&] { return post("newUserInvenCreate", head + R"(,"coin":"many"})", kJson); }},
+      {"an empty second email", [&] { return post("userChange", uid + "&email=a&email2="); }},
+      {"no uid to look up",
+       [&] { return client.Get(std::string(kMain) + "userDataReturn", bearer); }},
+  };
+  for (const auto& [name, send] : kCases) {
+    SCOPED_TRACE(name);
+    const int status = StatusOf(send());
+    EXPECT_GE(status, 400);
+    EXPECT_LT(status, 500);
+  }
+  EXPECT_EQ(StatusOf(Load(player)), 404);
+  EXPECT_EQ(StatusOf(client.Get(std::string(kMain) + "userDataReturn?" + uid, bearer)), 404);
+  EXPECT_EQ(TextOf(Parse(post("useCoupon", uid + "&tid=CATS00000002")), "tid"), "CATS00000002");
+}
+
+TEST_F(BackendServerTest, TheProbeIsOpenAndTheRemoteValuesCanBeChanged) {
+  const httplib::Result probe = Client().Get("/probe");
+  EXPECT_EQ(StatusOf(probe), 200);
+  const Account player = SignIn();
+  const auto values = [&] { return Client().Get("/config1/values", Bearer(player.token))->body; };
+  EXPECT_EQ(values(), R"({"reviewGems":1000,"tutorialGems":500})");
+  Store admin(Database());
+  EXPECT_TRUE(admin.SetRemoteValue("reviewGems", 1200));
+  EXPECT_FALSE(admin.SetRemoteValue("catGems", 1));
+  EXPECT_EQ(values(), R"({"reviewGems":1200,"tutorialGems":500})");
+}
+
+TEST_F(BackendServerTest, AStartThatCannotWorkSaysWhy) {
+  BackendServer taken({.database = folder.File("other.sqlite")});
+  EXPECT_THAT([&] { taken.Start(server.port()); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot listen")));
+  BackendServer nowhere({.database = folder.File("missing/backend.sqlite")});
+  EXPECT_THAT([&] { nowhere.Start(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot open the database")));
+  folder.Write("junk.sqlite", std::string(4096, 'j'));
+  BackendServer junk({.database = folder.File("junk.sqlite")});
+  EXPECT_THAT([&] { junk.Start(); }, testing::Throws<std::runtime_error>());
+  BackendServer uncertified({.database = folder.File("tls.sqlite"),
+                             .tls = TlsFiles{folder.File("no.pem"), folder.File("no.key")}});
+  EXPECT_THAT([&] { uncertified.Start(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("certificate")));
+  EXPECT_EQ(uncertified.port(), 0);
+}
+
+// A self-signed certificate for 127.0.0.1, made afresh.
+void WriteCertificate(const std::string& certificateFile, const std::string& keyFile) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  ASSERT_TRUE(key && certificate);
+  X509* made = certificate.get();
+  X509_set_version(made, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(made), 1);
+  X509_gmtime_adj(X509_getm_notBefore(made), -60);
+  X509_gmtime_adj(X509_getm_notAfter(made), 3600);
+  X509_set_pubkey(made, key.get());
+  X509_NAME* name = X509_get_subject_name(made);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(made, name);
+  X509_EXTENSION* address =
+      X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+  X509_add_ext(made, address, -1);
+  X509_EXTENSION_free(address);
+  ASSERT_GT(X509_sign(made, key.get(), EVP_sha256()), 0);
+
+  BIO* out = BIO_new_file(certificateFile.c_str(), "w");
+  PEM_write_bio_X509(out, made);
+  BIO_free(out);
+  out = BIO_new_file(keyFile.c_str(), "w");
+  PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  BIO_free(out);
+}
+
+TEST(BackendServerTlsTest, WithACertificateItSpeaksOnlyHttps) {
+  const TempFolder folder;
+  const std::string certificate = folder.File("backend.pem");
+  const std::string key = folder.File("backend.key");
+  WriteCertificate(certificate, key);
+  BackendServer server(
+      {.database = folder.File("backend.sqlite"), .tls = TlsFiles{certificate, key}});
+  server.Start();
+
+  httplib::SSLClient client("127.0.0.1", server.port());
+  client.set_ca_cert_path(certificate.c_str());
+  client.enable_server_certificate_verification(true);
+  const httplib::Result signedIn = client.Post("/auth1/anonymous", "", kForm);
+  ASSERT_EQ(StatusOf(signedIn), 200);
+  const Json account = Json::Parse(signedIn->body).value_or(Json());
+  const std::string uid = *account.Find("uid")->As<std::string>();
+  const std::string token = *account.Find("token")->As<std::string>();
+  EXPECT_EQ(StatusOf(client.Post(std::string(kMain) + "bannedUser",
+                                 {{"Authorization", "Bearer " + token}}, "uid=" + uid, kForm)),
+            200);
+
+  httplib::SSLClient stranger("127.0.0.1", server.port());
+  stranger.enable_server_certificate_verification(true);
+  EXPECT_FALSE(stranger.Get("/probe")) << "a certificate that nobody vouches for is refused";
+  httplib::Client plain("127.0.0.1", server.port());
+  plain.set_read_timeout(2);
+  EXPECT_FALSE(plain.Get("/probe"));
+}
+
+}  // namespace
+}  // namespace tovalin
