@@ -69,6 +69,11 @@ int BonusAt(const Bonuses& bonuses, int level) {
 
 float Share(int percent) { return Decimal(percent).Shifted(-2).ToFloat(); }
 
+// A level the list does not hold yet is no level.
+int LevelIn(const std::vector<int>& levels, int index) {
+  return index >= 0 && index < std::ssize(levels) ? levels[index] : 0;
+}
+
 }  // namespace
 
 bool ToyDecoDataManager::IsSoundParts(const std::vector<int>& parts) {
@@ -104,14 +109,14 @@ int ToyDecoDataManager::DecoBonusAt(int level) { return BonusAt(kDecoBonuses, le
 
 float ToyDecoDataManager::GetToyPercent(int toyNum) const {
   if (toyNum < 0 || toyNum >= toyTotal) return 1;
-  const int bonus = ToyBonusAt(toyNum, toyLevelList[toyNum]);
+  const int bonus = ToyBonusAt(toyNum, LevelIn(toyLevelList, toyNum));
   if (toyNum == ToyId::AwayMinutes) return static_cast<float>(bonus);
   if (toyNum == ToyId::BubblePaysItself || toyNum == ToyId::BubblePaysDouble) return Share(bonus);
   return 1 + Share(bonus);
 }
 
 float ToyDecoDataManager::GetDecoPercent(int decoNum) const {
-  return 1 + Share(DecoBonusAt(decoLevelList[decoNum]));
+  return 1 + Share(DecoBonusAt(LevelIn(decoLevelList, decoNum)));
 }
 
 }  // namespace tovalin
