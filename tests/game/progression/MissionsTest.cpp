@@ -81,6 +81,48 @@ TEST_F(Missions, TheScreenshotMissionLightsTheCameraUntilAPhotoIsTaken) {
   EXPECT_TRUE(missions().alert->activeSelf());
 }
 
+// The wallpaper mission counts nothing, so it is met whenever its event comes, but it shows only
+// once it is the current one.
+TEST_F(Missions, AnEventThatIsNotCountedMeetsALaterMissionAhead) {
+  constexpr int kWallpaperRow = 7;
+  game.Do("tap hud/missions\ntap mission/clear\ntap mission/close");
+  ASSERT_EQ(rows().missionDataList[kWallpaperRow].missionCode, MissionCode::OpenWallpaperMaker);
+  Report(MissionCode::OpenWallpaperMaker);
+  EXPECT_TRUE(rows().missionDataList[kWallpaperRow].clear);
+  EXPECT_FALSE(missions().alert->activeSelf());
+
+  rows().curMissionID = kWallpaperRow;
+  game.Do("tap hud/missions");
+  EXPECT_TRUE(window().clearBtn->interactable);
+  EXPECT_TRUE(missions().alert->activeSelf());
+}
+
+// Some missions ask for more as the village grows; the others keep the count of their row.
+TEST_F(Missions, TheCountAskedForGrowsWithTheFacilities) {
+  constexpr int kRow = 2;
+  const struct {
+    int devCnt;
+    MissionCode code;
+    int asked;
+  } cases[] = {
+      {-1, MissionCode::LevelUpFacility, 5},  {7, MissionCode::LevelUpFacility, 10},
+      {12, MissionCode::LevelUpFacility, 15}, {7, MissionCode::CollectBubble, 5},
+      {8, MissionCode::CollectBubble, 10},    {7, MissionCode::CollectAdLetter, 2},
+      {24, MissionCode::CollectAdLetter, 5},  {40, MissionCode::CollectAdLetter, 5},
+      {7, MissionCode::CollectFreeLetter, 2}, {18, MissionCode::CollectFreeLetter, 4},
+      {30, MissionCode::TakeThanksGift, 3},
+  };
+  for (const auto& [devCnt, code, asked] : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(code) << " at " << devCnt);
+    rows().curMissionID = kRow;
+    rows().missionDataList[kRow].missionCode = code;
+    rows().missionDataList[kRow].actCnt = 3;
+    game.Get<GameSaveLoad>().data.devCnt = devCnt;
+    EXPECT_EQ(rows().GetActCnt(), asked);
+    EXPECT_EQ(rows().missionDataList[kRow].actCnt, asked);
+  }
+}
+
 TEST_F(Missions, AfterTheLastMissionTheListStartsAgain) {
   const int last = static_cast<int>(rows().missionDataList.size()) - 1;
   rows().curMissionID = last;

@@ -21,6 +21,7 @@
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/outings/OutingWindow.h"
 #include "game/progression/shop/PackageManager.h"
+#include "game/village/TotalManager.h"
 #include "game/village/development/DevDataManager.h"
 #include "platform/Settings.h"
 #include "support/TestGame.h"
@@ -127,6 +128,28 @@ TEST(OutingManager, APlayerWithoutCatsKeepsTheStampForLater) {
   game.Get<OutingManager>().ReturnGetOuting();
   EXPECT_EQ(data.gameEndTimeOm, left);
   EXPECT_EQ(data.outingFinishCat, 0);
+}
+
+// The window stays true to the presents while it is open, so a collection pays for what it shows.
+TEST(OutingManager, ACatBackWhileTheWindowIsOpenFillsItAgain) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& outings = game.Get<OutingManager>();
+  outings.OutingInTheBox(outings.tm->catList.front());
+  outings.Open();
+  EXPECT_TRUE(outings.ow->noMoney->IsActive());
+  EXPECT_EQ(outings.ow->outingCatCnt->text(), "1");
+
+  game.Wait(59);
+  EXPECT_TRUE(outings.ow->noMoney->IsActive());
+  game.Wait(2);
+  EXPECT_TRUE(outings.ow->IsActive() && outings.ow->existMoney->IsActive());
+  const int shown = outings.finishCatTmp;
+  EXPECT_GE(shown, 1);
+  EXPECT_EQ(shown, outings.gsl->data.outingFinishCat);
+  EXPECT_EQ(outings.income, game.Get<MoneyCalVal>().catOutingMoney.Times(Decimal(shown)));
+  outings.GetIncome(/*isX2=*/false);
+  EXPECT_EQ(outings.gsl->data.outingFinishCat, 0);
 }
 
 TEST(OutingManager, PaysOnePresentAFacilityAtMostAndTakesOnlyThePresentsShown) {

@@ -193,7 +193,9 @@ TEST(Tutorial, AChangeOfLanguageShowsTheBoxAgainInTheNewOne) {
 
 TEST(Tutorial, WithItsSwitchOffANewGameHasTheWholeInterface) {
   TestGame game({.settingsJson = R"({"switches": {"tutoTest": false}})"});
-  game.Do("include play/steps/pass-title.play\ntap hud/missions\ntap mission/close\ntap hud/cats");
+  game.Do("include play/steps/pass-title.play\ntap hud/missions\ntap mission/close");
+  // The letters come as after a tutorial.
+  game.Do("wait 30\ntap free-letter\ntap free-letter/collect\ntap hud/cats");
   EXPECT_EQ(game.Get<GameSaveLoad>().data.tutoNum, Finished);
   EXPECT_FALSE(game.Get<Tutorial>().tutoUI->object().IsActive());
 }

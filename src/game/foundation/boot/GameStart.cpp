@@ -39,7 +39,8 @@ void GameStart::OnStart() {
   runtime().targetFrameRate = kFrameRate;
   cam->movingFix = true;
   GameStartEffect();
-  if (tc->tutoTest && tuto->CheckTutoFinished()) lm->LetterGameStartSetting();
+  // Without the tutorial the record is finished at load, and the letters start here all the same.
+  if (tuto->CheckTutoFinished()) lm->LetterGameStartSetting();
 }
 
 void GameStart::GameStartEffect() {

@@ -244,7 +244,9 @@ Routine LetterManager::LetterStart(float time, Timer num, bool immediately) {
   const TimeSpan age = AgeOfStamp(num);
   const bool due = LetterSetting(num, immediately || age >= DueAfter(num));
   if (!due) {
-    StartTimer(StampOf(num) ? kPoll : kRest, num);
+    // A free or ad letter that has never come waits longer between looks; the package letter always
+    // looks again soon.
+    StartTimer(StampOf(num) || num == kPackage ? kPoll : kRest, num);
   } else if (num == kPackage) {
     StartTimer(kRest, num);
   }
