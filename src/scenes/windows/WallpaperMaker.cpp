@@ -45,7 +45,7 @@ Widget<Label> Caption(Node row, float width = 300) {
 
 Slider* SliderRow(Node column, std::string name, Label*& caption) {
   const Panel row = column.Row(12).Width(kFill);
-  caption = Caption(row);
+  caption = Caption(row, 330);
   return row.Slider(std::move(name)).Width(kFill);
 }
 
@@ -105,10 +105,17 @@ void ControlPanel(Node edit, WallpaperManager& maker) {
   const auto share = panel.Button("share").Width(520).WithIcon("ui/share").Says("SharePicture");
   maker.shareBtn = share;
 
+  // Folded, the panel keeps its header in sight, and the arrow turns to point the way back.
   auto& fold = panel.Add<Animator>(TimeBase::Real);
   Object& moved = panel.object();
-  fold.State("Maker", 0.25f).Move(moved, {{0, {0, kFoldedHeight - kPanelHeight}}, {0.25f, {0, 0}}});
-  fold.State("Fold", 0.25f).Move(moved, {{0, {0, 0}}, {0.25f, {0, kFoldedHeight - kPanelHeight}}});
+  Object& arrow = maker.foldBtn->icon->object();
+  constexpr Vec2 kFolded{0, kFoldedHeight - kPanelHeight};
+  fold.State("Maker", 0.25f)
+      .Move(moved, {{0, kFolded}, {0.25f, {0, 0}}})
+      .Rotate(arrow, {{0, 180}, {0.25f, 0}});
+  fold.State("Fold", 0.25f)
+      .Move(moved, {{0, {0, 0}}, {0.25f, kFolded}})
+      .Rotate(arrow, {{0, 0}, {0.25f, 180}});
   maker.anim = &fold;
 }
 
