@@ -82,7 +82,9 @@ void BuildCaptureControls(Scene& scene) {
 
   scene.Bind(window.uiAnim, "hud");
   scene.Bind(window.worldUI, "world-ui");
-  // TODO: the letters. The tutorial's guide wires itself.
+  // The letters come by bird into the world's interface, which the window scales away with the
+  // rest; showing them again on closing is their own timers' business. The tutorial's guide wires
+  // itself.
   window.letterIcon = window.letterEffectIcon = screen.Stack();
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Box.h"
@@ -132,7 +134,16 @@ TEST(CameraCanvasColorPicker, FollowsThePointerAndReportsOnlyChanges) {
   EXPECT_FLOAT_EQ(picker.hueKnob->anchor.y, 1);
   ExpectNear(game.Get<WallpaperManager>().bgColor->color, {1, 0, 0, 1});
 
+  // A random colour is opaque, in thousandths, and leaves the game's own random numbers alone.
+  Random before = game.runtime().random();
+  picker.SetRandomColor();
+  EXPECT_EQ(game.runtime().random().Bits(), before.Bits());
+  const Color random = picker.color();
+  EXPECT_FLOAT_EQ(random.a, 1);
+  EXPECT_NEAR(random.r * 1000, std::round(random.r * 1000), 1e-2);
+
   // A press outside both leaves the colour be.
+  picker.SetColor({1, 0, 0, 1});
   game.Do("tap 100 300\nwait 0.2");
   ExpectNear(picker.color(), {1, 0, 0, 1});
 }

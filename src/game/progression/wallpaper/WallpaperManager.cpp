@@ -64,6 +64,7 @@ void WallpaperManager::Open() {
 void WallpaperManager::OpenMaker() {
   bgColor->SetActive(true);
   if (sm.hide) sm.hide();
+  if (sm.hideMenu) sm.hideMenu();
   makerUI->SetActive(true);
   titleText->SetText(gsl->stringManager->GetLang("BGEditor"));
   sc->ClickSound(AudioClipType::Click_Open_Window);

@@ -44,6 +44,7 @@ class WallpaperManager : public Component {
     std::function<void()> open;        // The menu, in the shop's mode.
     std::function<void()> openPicker;  // The list, to pick a sticker of an owned pack.
     std::function<void()> hide;        // The pack view and the list.
+    std::function<void()> hideMenu;
     std::function<bool()> listShown;
     // The name of pack `row` for a row of the list.
     std::function<void(int row, const std::string& name)> namePack;
