@@ -75,8 +75,9 @@ void BuildCaptureControls(Scene& scene) {
   ShareControls(controls, window);
   window.exitBtn = controls.PictureButton("close", "ui/close", 108).At(kTopRight, kCorner);
 
-  const auto back = screen.PictureButton("end-watch", "ui/eye-closed").At(kTopRight, kCorner);
-  back.object().opacity = 0.7f;
+  // On a plain square, so that it shows over any part of the village, and a little see-through.
+  const auto back = screen.IconButton("end-watch", "ui/eye-closed").At(kTopRight, kCorner);
+  back.object().opacity = 0.85f;
   window.watchEndBtn = back;
   window.captureWhite = Flash(screen);
 
