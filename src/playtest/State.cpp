@@ -1,5 +1,8 @@
 #include "playtest/State.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "base/Record.h"
 #include "desktop/Services.h"
 #include "engine/Camera.h"
@@ -9,6 +12,7 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/account/User.h"
 #include "game/village/TotalManager.h"
+#include "game/village/camera/CameraZoomMove.h"
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/development/DevDataManager.h"
 #include "playtest/HeadlessGame.h"
@@ -51,6 +55,34 @@ Json Describe(const std::vector<SkillDataList>& facilities) {
   return {list};
 }
 
+// The pictures that the player was handed, by name, with what their PNG header says.
+Json DescribePictures(const std::string& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".png") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  Json::Array list;
+  for (const std::filesystem::path& file : files) {
+    const std::string bytes = Disk::Read(file.string()).value_or("");
+    if (bytes.size() < 26) continue;
+    const auto number = [&bytes](std::size_t at) {
+      std::int64_t value = 0;
+      for (std::size_t i = at; i < at + 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+      return value;
+    };
+    // Colour types 4 and 6 carry an alpha channel.
+    const int colourType = static_cast<unsigned char>(bytes[25]);
+    list.push_back({Json::Object{{"name", {file.filename().string()}},
+                                 {"width", {number(16)}},
+                                 {"height", {number(20)}},
+                                 {"alpha", {colourType == 4 || colourType == 6}}}});
+  }
+  return {list};
+}
+
 void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
   state.insert(state.end(), {{"player", Encode(gsl.data)},
                              {"coupons", Encode(gsl.dataCash)},
@@ -74,11 +106,15 @@ Json::Object StateOf(HeadlessGame& game) {
       {"problems", Describe(scene.problems())},
       {"links", Describe(game.links().opened)},
       {"clipboard", {game.links().clipboard}},
+      {"timeScale", Json::FromFloat(game.runtime().clock().timeScale)},
+      {"pictures", DescribePictures(game.services().sharing.pictures())},
       {"adSecondsLeft", ad.IsShowing() ? Json{std::int64_t{ad.SecondsLeft()}} : Json{}},
   };
   if (const auto* gsl = scene.Provided<GameSaveLoad>()) AddProgress(state, *gsl);
   if (const auto* tm = scene.Provided<TotalManager>())
     state.push_back({"cats", Describe(tm->catList)});
+  if (const auto* camera = scene.Provided<CameraZoomMove>())
+    state.push_back({"cameraFollows", {camera->follow != nullptr}});
   return state;
 }
 

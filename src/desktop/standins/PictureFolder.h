@@ -19,6 +19,8 @@ class PictureFolder : public Sharing {
   // The pictures folder of the user's desktop; empty for a user without a home.
   static std::string UsersOwn();
 
+  const std::string& pictures() const { return pictures_; }
+
   std::optional<std::string> WriteTemporary(std::string_view name, std::string_view bytes) override;
   std::optional<Receipt> Share(const std::string& path) override;
 

@@ -75,14 +75,17 @@ void BuildCaptureControls(Scene& scene) {
   ShareControls(controls, window);
   window.exitBtn = controls.PictureButton("close", "ui/close", 108).At(kTopRight, kCorner);
 
-  const auto back = screen.PictureButton("end-watch", "ui/eye-closed").At(kTopRight, kCorner);
-  back.object().opacity = 0.7f;
+  // On a plain square, so that it shows over any part of the village, and a little see-through.
+  const auto back = screen.IconButton("end-watch", "ui/eye-closed").At(kTopRight, kCorner);
+  back.object().opacity = 0.85f;
   window.watchEndBtn = back;
   window.captureWhite = Flash(screen);
 
   scene.Bind(window.uiAnim, "hud");
   scene.Bind(window.worldUI, "world-ui");
-  // TODO: the letters. The tutorial's guide wires itself.
+  // The letters come by bird into the world's interface, which the window scales away with the
+  // rest; showing them again on closing is their own timers' business. The tutorial's guide wires
+  // itself.
   window.letterIcon = window.letterEffectIcon = screen.Stack();
 }
 

@@ -1,13 +1,97 @@
 #pragma once
 
+#include <array>
+#include <functional>
+
 #include "engine/Component.h"
+#include "engine/draw/Picture.h"
 
 namespace tovalin {
 
-// The wallpaper maker.
+class Animator;
+class Box;
+class Button;
+class CameraCanvasColorPicker;
+class GameSaveLoad;
+class Image;
+class Label;
+class MissionManager;
+class Object;
+class Slider;
+class SoundClick;
+class ZUVImageGrid;
+
+// The wallpaper maker: an owned sticker, once in the centre or as a pattern, on a colour of the
+// player's choosing, shared as a picture of the screen.
 class WallpaperManager : public Component {
  public:
+  // The way in, from the sticker shop's entry: it opens the sticker menu.
+  void Open();
+  // From the sticker menu.
+  void OpenMaker();
+  void Close();
+  void Fold();
+  // The sticker list calls it with the sticker picked.
+  void StickerImageChange(int id, Picture img);
+  void ShareImg();
   void ChangeText();
+
+  Routine SetSingleImg() { return ChooseSticker(true); }
+  Routine SetPatternImg() { return ChooseSticker(false); }
+
+  // The sticker menu and its list, as the sticker shop shows them.
+  struct StickerMenu {
+    std::function<void()> open;        // The menu, in the shop's mode.
+    std::function<void()> openPicker;  // The list, to pick a sticker of an owned pack.
+    std::function<void()> hide;        // The pack view and the list.
+    std::function<void()> hideMenu;
+    std::function<bool()> listShown;
+    // The name of pack `row` for a row of the list.
+    std::function<void(int row, const std::string& name)> namePack;
+    int packCount = 0;
+  };
+  StickerMenu sm;
+
+  GameSaveLoad* gsl = nullptr;
+  MissionManager* mm = nullptr;
+  SoundClick* sc = nullptr;
+
+  Object* makerUI = nullptr;
+  Label* titleText = nullptr;
+  Object* editUI = nullptr;  // All that a shared picture leaves out.
+  CameraCanvasColorPicker* colorPicker = nullptr;
+  Image* bgColor = nullptr;
+  Animator* anim = nullptr;  // "Maker", unfolded, and "Fold".
+
+  Button* openBtn = nullptr;
+  Button* x = nullptr;
+  Button* foldBtn = nullptr;
+  Button* menuBtn = nullptr;
+  Button* stickerBtn = nullptr;
+  Button* shareBtn = nullptr;
+  std::array<Button*, 2> patternSet{};  // The pattern, and the single sticker.
+  Slider* sliderSize = nullptr;
+  Slider* sliderGapY = nullptr;
+  Slider* sliderGapX = nullptr;
+
+  std::array<Label*, 7> texts{};
+  ZUVImageGrid* imgGrid = nullptr;
+
+  bool choosing() const { return choosing_; }
+
+ private:
+  REFERENCES(gsl, mm, sc, makerUI, titleText, editUI, colorPicker, bgColor, anim, openBtn, x,
+             foldBtn, menuBtn, stickerBtn, shareBtn, patternSet, sliderSize, sliderGapY, sliderGapX,
+             texts, imgGrid);
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  Routine ChooseSticker(bool single);
+  Routine Share();
+
+  Picture imgSet;
+  bool choosing_ = false;
 };
 
 }  // namespace tovalin

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/progression/capture/CaptureWindow.h"
+#include "game/progression/wallpaper/CameraCanvasColorPicker.h"
+#include "game/progression/wallpaper/WallpaperManager.h"
+#include "game/progression/wallpaper/ZUVImageGrid.h"
+#include "support/TestGame.h"
+
+namespace tovalin {
+namespace {
+
+constexpr std::string_view kVillage = "include play/steps/enter-full-village.play";
+constexpr std::string_view kSharingFails = R"({"standIns": {"sharing": {"fails": true}}})";
+
+// The picker's strip and square, in pixels of the 540 by 960 test screen.
+constexpr std::string_view kHueStripBottomToTop = "drag 383 880 383 600";
+
+void ExpectNear(Color actual, Color expected) {
+  EXPECT_NEAR(actual.r, expected.r, 1e-4f);
+  EXPECT_NEAR(actual.g, expected.g, 1e-4f);
+  EXPECT_NEAR(actual.b, expected.b, 1e-4f);
+  EXPECT_NEAR(actual.a, expected.a, 1e-4f);
+}
+
+TEST(ZUVImageGrid, FitsAsManyStepsAsTheLengthAndOneMoreHold) {
+  const struct {
+    float length;
+    float step;
+    int cells;
+  } cases[] = {
+      {1080, 0.5f, 3},  {1080, 0.51f, 2}, {1080, 1, 2}, {1920, 0.2f, 6},
+      {1920, 0.1f, 11}, {1920, 1, 2},     {1080, 0, 0}, {1000, 0.01f, 50},
+  };
+  for (const auto& [length, step, cells] : cases) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(ZUVImageGrid::CellsAlong(length, step, 50), cells);
+  }
+}
+
+TEST(WallpaperManager, LaysOutAStaggeredPatternThatTheGapsReshape) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& maker = game.Get<WallpaperManager>();
+  ZUVImageGrid& grid = *maker.imgGrid;
+  const float width = Scene::CanvasSize().x;
+
+  EXPECT_EQ(grid.ShownCount(), 18);
+  EXPECT_FLOAT_EQ(grid.imgs[0].stickerRect->offset.x, 0.5f * width / 2);
+  EXPECT_FLOAT_EQ(grid.imgs[3].stickerRect->offset.x, 0);
+  EXPECT_FLOAT_EQ(grid.imgs[3].stickerRect->offset.y, -0.2f * Scene::CanvasSize().y);
+
+  maker.sliderGapX->SetValue(0.51f);
+  EXPECT_EQ(grid.ShownCount(), 12);
+  maker.sliderGapY->SetValue(0.1f);
+  EXPECT_EQ(grid.ShownCount(), 22);
+  maker.sliderGapY->SetValue(1);
+  EXPECT_EQ(grid.ShownCount(), 4);
+}
+
+TEST(WallpaperManager, ResizesTheSingleStickerAloneAndThePatternWhole) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Do("tap hud/wallpaper\ntap wallpaper/maker/single\ntap sticker-list/sticker-1");
+  auto& maker = game.Get<WallpaperManager>();
+  ZUVImageGrid& grid = *maker.imgGrid;
+  ASSERT_TRUE(grid.isSingleImg());
+  EXPECT_EQ(grid.ShownCount(), 1);
+  EXPECT_FALSE(maker.sliderGapX->interactable);
+
+  maker.sliderSize->SetValue(0.8f);
+  EXPECT_FLOAT_EQ(grid.imgs[0].stickerRect->object().scale.x, 0.8f);
+  EXPECT_FLOAT_EQ(grid.imgs[5].stickerRect->object().scale.x, 0.55f);
+
+  // Closing the list without a pick changes nothing.
+  game.Do("tap wallpaper/maker/pattern\ntap sticker-list/close\nwait 0.5");
+  EXPECT_TRUE(grid.isSingleImg());
+  EXPECT_EQ(grid.imgs[0].stickerImg->picture, grid.imgs[5].stickerImg->picture);
+
+  game.Do("tap wallpaper/maker/pattern\ntap sticker-list/sticker-2");
+  EXPECT_FALSE(grid.isSingleImg());
+  EXPECT_TRUE(maker.sliderGapX->interactable);
+  for (int k = 0; k < grid.ShownCount(); ++k) {
+    EXPECT_FLOAT_EQ(grid.imgs[k].stickerRect->object().scale.x, 0.8f) << k;
+  }
+}
+
+TEST(CameraCanvasColorPicker, TellsHueSaturationAndValue) {
+  const struct {
+    Color colour;
+    float h, s, v;
+  } cases[] = {
+      {{1, 0, 0, 1}, 0, 1, 1},       {{0, 0, 1, 1}, 4, 1, 1}, {{0.5f, 0.5f, 0.5f, 1}, 0, 0, 0.5f},
+      {{1, 0, 0.5f, 1}, 5.5f, 1, 1}, {{0, 0, 0, 1}, 0, 0, 0},
+  };
+  for (const auto& [colour, h, s, v] : cases) {
+    SCOPED_TRACE(testing::Message() << colour.r << ' ' << colour.g << ' ' << colour.b);
+    const CameraCanvasColorPicker::Hsv hsv = CameraCanvasColorPicker::RGBToHSV(colour);
+    EXPECT_FLOAT_EQ(hsv.h, h);
+    EXPECT_FLOAT_EQ(hsv.s, s);
+    EXPECT_FLOAT_EQ(hsv.v, v);
+  }
+  ExpectNear(CameraCanvasColorPicker::ColorFromDraws(1234, 5678, 1000), {0.234f, 0.678f, 0, 1});
+}
+
+TEST(CameraCanvasColorPicker, FollowsThePointerAndReportsOnlyChanges) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Do("tap hud/wallpaper\nwait 0.5");
+  auto& picker = *game.Get<WallpaperManager>().colorPicker;
+  int changes = 0;
+  picker.SetOnValueChangeCallback([&changes](Color) { ++changes; });
+
+  picker.SetColor({1, 0, 0, 1});
+  EXPECT_EQ(picker.satvalKnob->anchor, Vec2(1, 1));
+  EXPECT_FLOAT_EQ(picker.hueKnob->anchor.y, 0);
+  const int afterRed = changes;
+  picker.SetColor({1, 0, 0, 1});
+  EXPECT_EQ(changes, afterRed);
+
+  // Past the top of the strip the hue stays at its end, which is red again.
+  picker.SetColor({0, 0, 1, 1});
+  game.Do(kHueStripBottomToTop);
+  game.Do("wait 0.2");
+  EXPECT_FLOAT_EQ(picker.hue(), 6);
+  ExpectNear(picker.color(), {1, 0, 0, 1});
+  EXPECT_FLOAT_EQ(picker.hueKnob->anchor.y, 1);
+  ExpectNear(game.Get<WallpaperManager>().bgColor->color, {1, 0, 0, 1});
+
+  // A random colour is opaque, in thousandths, and leaves the game's own random numbers alone.
+  Random before = game.runtime().random();
+  picker.SetRandomColor();
+  EXPECT_EQ(game.runtime().random().Bits(), before.Bits());
+  const Color random = picker.color();
+  EXPECT_FLOAT_EQ(random.a, 1);
+  EXPECT_NEAR(random.r * 1000, std::round(random.r * 1000), 1e-2);
+
+  // A press outside both leaves the colour be.
+  picker.SetColor({1, 0, 0, 1});
+  game.Do("tap 100 300\nwait 0.2");
+  ExpectNear(picker.color(), {1, 0, 0, 1});
+}
+
+// A picture that cannot be handed over is told of, and the game and its controls come back.
+TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
+  TestGame game({.settingsJson = std::string(kSharingFails)});
+  game.Do(kVillage);
+
+  game.Do("tap hud/wallpaper\ntap wallpaper/maker/share\nwait 0.2");
+  game.Do("see The picture could not be shared");
+  auto& maker = game.Get<WallpaperManager>();
+  EXPECT_FLOAT_EQ(maker.editUI->scale.x, 1);
+  EXPECT_EQ(game.runtime().clock().timeScale, 1);
+  EXPECT_TRUE(maker.gsl->isCapture);
+  game.Do("tap wallpaper/close\nwait 0.5");
+  EXPECT_FALSE(maker.gsl->isCapture);
+
+  game.Do("tap hud/capture\ntap camera/shoot\nwait 0.5");
+  auto& window = game.Get<CaptureWindow>();
+  EXPECT_EQ(game.runtime().clock().timeScale, 0);
+  EXPECT_FALSE(window.gsl->isCapture);
+  game.Do("tap camera/share\nwait 0.2");
+  game.Do("see The picture could not be shared");
+  EXPECT_FLOAT_EQ(window.camUI->scale.x, 1);
+  EXPECT_EQ(game.runtime().clock().timeScale, 1);
+  EXPECT_TRUE(window.captueUI->activeSelf());
+  EXPECT_FALSE(window.shareUI->activeSelf());
+  EXPECT_FALSE(window.gsl->isCapture);
+}
+
+TEST(CaptureWindow, ClosingFromAShotLetsTheVillageRunAgain) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Do("tap hud/capture\ntap camera/shoot\nwait 0.5");
+  EXPECT_EQ(game.runtime().clock().timeScale, 0);
+  game.Do("tap camera/close\nwait 0.2");
+  EXPECT_EQ(game.runtime().clock().timeScale, 1);
+  EXPECT_FALSE(game.Get<CaptureWindow>().gsl->isCapture);
+}
+
+}  // namespace
+}  // namespace tovalin
