@@ -34,7 +34,6 @@ namespace {
 constexpr float kOfferHeight = 150;
 constexpr int kAdCooldownMinutes = 5;
 constexpr int kBoxCooldownMinutes = 30;
-constexpr int kOutingCooldownMinutes = 5;
 constexpr int kPackageCount = 6;
 
 // The popup is shown and hidden as one object, backdrop and all.
@@ -94,7 +93,6 @@ void ThanksGift(Node list, ShopParts& parts, Scene& scene) {
   auto passLines = pass.Column(2);
   ticket.text[0] = passLines.Label(Text::Body).Left();
   ticket.text[1] = passLines.Paragraph(Text::Small).Left();
-  ticket.text[2] = passLines.Label(Text::Small).Left().Hidden();
 }
 
 void CoinsPage(Node page, ShopParts& parts, Scene& scene) {

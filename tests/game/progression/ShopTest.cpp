@@ -11,6 +11,9 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
 #include "game/online/ads/ZUVAdManager.h"
+#include "game/progression/shop/BuyManager.h"
+#include "game/progression/shop/IAPManager.h"
+#include "game/progression/shop/PackageManager.h"
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/shop/ShopWin.h"
 #include "game/progression/shop/ZUVRefundLimitManager.h"
@@ -94,6 +97,31 @@ TEST(ShopManager, TheThanksGiftComesAfterFiveAdsAndOnlyWithAds) {
   EXPECT_FALSE(shop.presentBlank->IsActive());
   shop.GetPresent();
   EXPECT_EQ(wallet.JweNow(), gems + 40);
+}
+
+// A package's gifts come once; buying it again still counts its gems.
+TEST(IAPManager, GrantsAPackageOnceAndCountsEveryPurchase) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& store = game.Get<IAPManager>();
+  auto& wallet = game.Get<JweChecker>();
+  GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+  const int gems = wallet.JweNow();
+  const double income = Coins(game.Get<MoneyCalVal>().GetMoneySec(true));
+
+  store.EndPurchase(7);  // The package that raises every income by a quarter.
+  store.EndPurchase(7);
+  store.EndPurchase(11);
+  game.RunFrame();
+  EXPECT_EQ(wallet.JweNow(), gems + 2 * 3200);
+  EXPECT_EQ(gsl.dataCash.cashCouponCnt2, 1);
+  EXPECT_THAT(game.Get<PackageManager>().catList, testing::ElementsAre(-2));
+  EXPECT_NEAR(Coins(game.Get<MoneyCalVal>().GetMoneySec(true)), 1.25 * income, 1e-6 * income);
+
+  game.Restart();
+  EXPECT_EQ(game.Get<JweChecker>().JweNow(), gems + 2 * 3200);
+  EXPECT_EQ(game.Get<GameSaveLoad>().dataCash.cashCouponCnt2, 1);
+  EXPECT_TRUE(game.Get<PackageManager>().Owns(PackageId::IncomeCat));
 }
 
 // The service may report late, twice or for nothing at all: only the ad being shown pays, once.
