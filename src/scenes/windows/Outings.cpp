@@ -12,6 +12,7 @@ namespace tovalin {
 namespace {
 
 constexpr float kCatHeight = 220;
+constexpr int kAdCooldownMinutes = 5;
 
 void PresentsPanel(Node body, OutingManager& outings, OutingWindow& view) {
   const Panel page = body.Column(18).Named("presents").Hidden();
@@ -37,7 +38,10 @@ void PresentsPanel(Node body, OutingManager& outings, OutingWindow& view) {
   const AdButton tenTimes = AddAdButton(buttons, AdSlot::Outing);
   outings.adBtn = tenTimes.ad;
   view.getIncomeX2 = tenTimes.button;
-  outings.texts[9] = tenTimes.button.Size(330, 136)->caption;
+  outings.texts[9] = tenTimes.button.Size(330, 136).TwoLines()->caption;
+  // Between two ads the button counts down.
+  tenTimes.ad->minShouldWait = kAdCooldownMinutes;
+  tenTimes.ad->timeText = tenTimes.button->subline;
 }
 
 // Cats are away, and one of them is shown at what it does.

@@ -263,7 +263,7 @@ TEST(ADButton, CountsTheCooldownDownAndThenClearsItsStamp) {
   PlayerData& data = game.Get<GameSaveLoad>().data;
   const DateTime now = game.clock().UtcNow();
 
-  EXPECT_TRUE(button.IsWaitingForCoolDown());  // Until its first step.
+  EXPECT_FALSE(button.IsWaitingForCoolDown());  // The timer's steps have found no stamp.
   const struct {
     TimeSpan age;
     const char* shown;

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/foundation/save/TestCheck.h"
 #include "game/online/ads/ZUVAdManager.h"
+#include "game/progression/shop/ShopWin.h"
 
 namespace tovalin {
 
@@ -18,17 +19,27 @@ void ADButton::RefreshAdButtonAvailableSetting(bool adLoaded) {
   const auto show = [](Object* look, bool shown) {
     if (look) look->SetActive(shown);
   };
+  if (freeCount && *freeCount > 0) {
+    show(waitImg, false);
+    show(notWait, true);
+    if (timeText) show(&timeText->object(), false);
+    if (shopWin) shopWin->SetAlert(shopBtnAlertNum, true);
+    btn->interactable = true;
+    return;
+  }
   if (IsWaitingForCoolDown()) {
     btn->interactable = false;
     show(timeText ? &timeText->object() : nullptr, true);
     show(waitImg, false);
     show(notWait, false);
+    if (shopWin) shopWin->SetAlert(shopBtnAlertNum, false);
     return;
   }
   const bool ready = adLoaded || am->tc->adRemoved;
   show(waitImg, !ready);
   show(notWait, ready);
   if (isTimerAdButton()) show(timeText ? &timeText->object() : nullptr, false);
+  if (shopWin) shopWin->SetAlert(shopBtnAlertNum, isOn && ready);
   if (!ready && waitImgAnim) waitImgAnim->Play("ProcessingCircle");
   btn->interactable = isOn;
 }

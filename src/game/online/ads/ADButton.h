@@ -12,6 +12,7 @@ namespace tovalin {
 class Animator;
 class Button;
 class Label;
+class ShopWin;
 class ZUVAdManager;
 
 // The button of one ad slot. It keeps the slot's load state, shows a spinner until the ad is ready
@@ -51,6 +52,9 @@ class ADButton : public Component {
   Animator* waitImgAnim = nullptr;
   Object* notWait = nullptr;  // Once it is ready.
   ZUVAdManager* am = nullptr;
+  int* freeCount = nullptr;    // What the button spends before it asks for an ad, if anything.
+  ShopWin* shopWin = nullptr;  // Whose red dot shows that this ad can be watched,
+  int shopBtnAlertNum = 0;     // and which of its groups.
 
   bool isOn = true;  // Whether its ad may be asked for.
   int minShouldWait = 0;

@@ -21,6 +21,8 @@
 #include "game/progression/missions/MissionCode.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/outings/OutingManager.h"
+#include "game/progression/shop/ShopManager.h"
+#include "game/progression/toys/BoxOpen.h"
 #include "game/village/development/DevDataManager.h"
 
 namespace tovalin {
@@ -30,6 +32,7 @@ constexpr float kTimerSeconds = 1.02f;
 constexpr int kLongestBackOff = 6;  // 64 seconds.
 constexpr int kMostAdsTowardsGift = 5;
 constexpr int kEnergyPerAd = 3;
+constexpr int kFreeBox = 1;
 
 // The stamp of a slot with a cooldown.
 PlayerData::Stamp* CooldownStamp(PlayerData& data, AdSlot slot) {
@@ -57,9 +60,30 @@ void ZUVAdManager::OnStart() {
   for (ADButton* button : adBtns) {
     if (!button) continue;
     const AdSlot slot = button->adNum;
-    button->btn->onClick.Add([this, slot] { OnClickAdButton(slot); });
+    if (slot == AdSlot::ToyBox) {
+      button->freeCount = &gsl->data.boxFreeCnt;
+      button->btn->onClick.Add([this] { OnClickFreeBox(); });
+      button->SetAdButtonAvailableSetting();
+    } else {
+      button->btn->onClick.Add([this, slot] { OnClickAdButton(slot); });
+    }
   }
   StartRoutine(AdTimmer());
+}
+
+void ZUVAdManager::OnClickFreeBox() {
+  ADButton* button = ButtonOf(static_cast<int>(AdSlot::ToyBox));
+  int& count = gsl->data.boxFreeCnt;
+  if (count <= 0) {
+    OnClickAdButton(AdSlot::ToyBox);
+  } else {
+    --count;
+    mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
+    bo->OpenBox(kFreeBox, BoxOpen::RandomItem(kFreeBox));
+    PlayerData::Stamp& stamp = gsl->data.toyBoxTime;
+    if (!stamp) stamp = clock().UtcNow();
+  }
+  if (button) button->SetAdButtonAvailableSetting();
 }
 
 bool ZUVAdManager::IsRemoved() const { return tc->adRemoved; }
@@ -180,18 +204,23 @@ void ZUVAdManager::OnAdFailedToLoad(int adNum) {
 void ZUVAdManager::ReportNetworkError(int /*adNum*/) { isInternetConnected = false; }
 
 void ZUVAdManager::OnAdOpening(int adNum) {
+  if (adNum < 0 || adNum >= kAdSlotCount) return;
   watchingNum = adNum;
   loadingShowAd = false;
 }
 
-void ZUVAdManager::OnAdFailedToShow(int /*adNum*/) {
+void ZUVAdManager::OnAdFailedToShow(int adNum) {
+  if (!IsWatching(adNum)) return;
   loadingShowAd = false;
   adClosed = true;
 }
 
-void ZUVAdManager::OnUserGetReward(int /*adNum*/) { adReward = true; }
+void ZUVAdManager::OnUserGetReward(int adNum) {
+  if (IsWatching(adNum) && !rewardHandedOut_) adReward = true;
+}
 
-void ZUVAdManager::OnAdClosed(int /*adNum*/) {
+void ZUVAdManager::OnAdClosed(int adNum) {
+  if (!IsWatching(adNum)) return;
   adClosed = true;
   gsl->SaveGameData();
   gsl->ddm->SaveData();
@@ -203,20 +232,23 @@ void ZUVAdManager::MainThreadAction() {
     adLoadingBack->SetActive(loadingShowAd);
     if (!loadingShowAd) adLoaded = false;
   }
-  if (adReward && watchingNum >= 0) {
+  if (adReward && watchingNum >= 0 && !rewardHandedOut_) {
+    rewardHandedOut_ = true;
     Reward(AdSlot{watchingNum});
     ++adCnt;
     PlayerData& data = gsl->data;
     ++data.adCntSaved;
     data.adCnt = std::min(data.adCnt + 1, kMostAdsTowardsGift);
-    adReward = false;
+    sm->ThanksGiftSetting();
     gsl->GameSave();
   }
+  adReward = false;
   if (adClosed) {
     if (ADButton* button = ButtonOf(watchingNum)) button->SetAdButtonAvailableSetting(false);
     if (adManager && watchingNum >= 0) adManager->LoadAdManaged(watchingNum);
     if (watchingNum >= 0) Closed(AdSlot{watchingNum}, gotReward);
     gotReward = false;
+    rewardHandedOut_ = false;
     watchingNum = -1;
     adClosed = false;
   }
@@ -234,6 +266,7 @@ void ZUVAdManager::Reward(AdSlot slot) {
   switch (slot) {
     case AdSlot::Gems:
       StampCooldown(slot);
+      sm->ShopAdBtnTimerSetting();
       break;
     case AdSlot::Letter:
       lm->GetMoneyEffectTimeSetForOpeningAD();
@@ -243,9 +276,11 @@ void ZUVAdManager::Reward(AdSlot slot) {
       if (button) button->SetAdButtonAvailableSetting(false);
       break;
     case AdSlot::ToyBox:
-      // The box itself comes with the shop; the slot pays nothing more before it does.
+      // The box opens while the ad is still up; its close pays nothing more.
       mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
+      bo->OpenBox(kFreeBox, BoxOpen::RandomItem(kFreeBox));
       StampCooldown(slot);
+      sm->ShopAdBtnTimerSetting();
       return;
     case AdSlot::Energy: {
       PlayerData& data = gsl->data;

@@ -9,6 +9,7 @@ namespace tovalin {
 
 class ADButton;
 class AddCatEnergy;
+class BoxOpen;
 class ClickEffect;
 class GameSaveLoad;
 class IZUVAdManager;
@@ -17,11 +18,12 @@ class MissionManager;
 class MoneyCalVal;
 class OutingManager;
 class ReturnManager;
+class ShopManager;
 class TestCheck;
 
 // Shows rewarded ads and pays for them. The service's events are only recorded where they arrive;
 // the reward and the payment are handed out in the next frame. With ads removed, a press pays at
-// once, without an ad.
+// once, without an ad. A reward or a close for no ad being shown is ignored, and an ad pays once.
 class ZUVAdManager : public Component {
  public:
   enum class AdError { None = 0, ConnectionInternet = -1, ConnectionServer = -2, AdNotLoaded = 1 };
@@ -62,6 +64,8 @@ class ZUVAdManager : public Component {
   LetterManager* lm = nullptr;
   AddCatEnergy* ace = nullptr;
   MoneyCalVal* mcv = nullptr;
+  ShopManager* sm = nullptr;
+  BoxOpen* bo = nullptr;
   IZUVAdManager* adManager = nullptr;
   std::array<ADButton*, kAdSlotCount> adBtns{};  // A slot whose window is not built has none.
 
@@ -76,7 +80,7 @@ class ZUVAdManager : public Component {
   float internetRecheckDelay = 15;
 
  private:
-  REFERENCES(mm, tc, rm, ce, adLoadingBack, gsl, om, lm, ace, mcv);
+  REFERENCES(mm, tc, rm, ce, adLoadingBack, gsl, om, lm, ace, mcv, sm, bo);
 
   void OnStart() override;
   void OnFrame() override { MainThreadAction(); }
@@ -87,6 +91,12 @@ class ZUVAdManager : public Component {
   void Reward(AdSlot slot);
   void Closed(AdSlot slot, bool rewarded);
   void StampCooldown(AdSlot slot);
+  // The free box button takes a box from the free count before it asks for an ad.
+  void OnClickFreeBox();
+  // Whether an event about `adNum` belongs to the ad being shown.
+  bool IsWatching(int adNum) const { return watchingNum >= 0 && adNum == watchingNum; }
+
+  bool rewardHandedOut_ = false;  // The ad being shown has paid its reward.
 };
 
 }  // namespace tovalin

@@ -1,15 +1,94 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "base/Event.h"
 #include "engine/Component.h"
 
 namespace tovalin {
 
-// The gem shop.
+class ADButton;
+class BoxOpen;
+class Button;
+class ClickEffect;
+class GameSaveLoad;
+class JweChecker;
+class Label;
+class MissionManager;
+class Money;
+class MoneyCalVal;
+class PackageManager;
+class ShopWin;
+class SoundClick;
+class TestCheck;
+class ToggleGroupColor;
+
+// The gem shop: coin packets and toy boxes for gems or for the free counts that coupons and
+// packages give, the ad buttons for gems and for a free box, and the thanks gift for watched ads.
 class ShopManager : public Component {
  public:
+  // The coin packets, by the seconds of income that each pays.
+  static constexpr std::array<int, 4> kPacketSeconds{3600, 43200, 10800, 21600};
+  enum Packet { kOneHour = 0, kTwelveHours = 1, kThreeHours = 2, kSixHours = 3 };
+  static constexpr int kFirstPackageProduct = 5;
+
   void Open();
   void Close();
   bool IsShowing() const;
+
+  // The paid box and the one- and twelve-hour packets: their free count first, else gems.
+  void BoxPress();
+  void CashPress(int entry);
+  // The three-hour (3) and six-hour (6) packets, for gems only.
+  void CoinBtn(int coinNum);
+  void GiveMoneyByCashCoupon(int idNum);
+
+  void SetButtonAble();
+  void UseGem(int i);
+  void SetAlert();
+  void ThanksGiftSetting();
+  void ShopAdBtnTimerSetting();
+  void PresentBlankOnOff();
+  void GetPresent();
+
+  void OpenPackageDetailWin(int productNum);
+  void ClosePackageDetailWin();
+
+  ToggleGroupColor* toggle = nullptr;
+  Object* window = nullptr;
+  Object* packageDetail = nullptr;
+  std::vector<Object*> packageDetailDescList;  // One for each package.
+  PackageManager* pm = nullptr;
+  ClickEffect* ce = nullptr;
+  MissionManager* mm = nullptr;
+  MoneyCalVal* moneyCalVal = nullptr;
+  Money* money = nullptr;
+  JweChecker* jc = nullptr;
+  TestCheck* tc = nullptr;
+  ShopWin* shopWin = nullptr;
+  SoundClick* sc = nullptr;
+  BoxOpen* bo = nullptr;
+  GameSaveLoad* gsl = nullptr;
+  std::vector<ADButton*> adBtnList;
+  Object* presentBlank = nullptr;  // The thanks-gift panel; the list closes up while it is hidden.
+  // What each price button shows under its name: a price, or the free count.
+  std::array<Label*, 2> boxPrice{};
+  std::array<Label*, 2> cashPrice{};
+
+  Event<int> onOpenPackageDetail;  // With the product.
+  Event<> onClosePackageDetail;
+  Event<> onCloseShopWin;
+  Event<> onOpenShopWin;
+
+ private:
+  REFERENCES(toggle, window, packageDetail, pm, ce, mm, moneyCalVal, money, jc, tc, shopWin, sc, bo,
+             gsl);
+
+  void OnStart() override;
+  void RefreshOffer(Button* button, Label* price, int count, int jewNeed);
+  int& CashCount(int entry);
+  bool Pay(int gemSpend, int packet, const char* event);
 };
 
 }  // namespace tovalin

@@ -6,4 +6,8 @@ namespace tovalin {
 
 void BoxOpen::ChangeText() {}
 
+void BoxOpen::OpenBox(int /*boxType*/, int /*item*/) {}
+
+int BoxOpen::RandomItem(int /*boxType*/) { return 0; }
+
 }  // namespace tovalin

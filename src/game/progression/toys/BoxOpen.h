@@ -8,6 +8,10 @@ namespace tovalin {
 class BoxOpen : public Component {
  public:
   void ChangeText();
+
+  // Opens a paid (0) or a free (1) box that holds `item`.
+  void OpenBox(int boxType, int item);
+  static int RandomItem(int boxType);
 };
 
 }  // namespace tovalin

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/foundation/money/JweChecker.h"
+#include "game/foundation/money/Money.h"
+#include "game/foundation/money/MoneyCalVal.h"
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/save/TestCheck.h"
+#include "game/online/ads/ZUVAdManager.h"
+#include "game/progression/shop/BuyManager.h"
+#include "game/progression/shop/IAPManager.h"
+#include "game/progression/shop/PackageManager.h"
+#include "game/progression/shop/ShopManager.h"
+#include "game/progression/shop/ShopWin.h"
+#include "game/progression/shop/ZUVRefundLimitManager.h"
+#include "support/TestGame.h"
+
+namespace tovalin {
+namespace {
+
+constexpr std::string_view kVillage = "restore fixtures/early.json";
+
+double Coins(LimitVal value) { return value.num * std::pow(1000.0, value.a); }
+
+void SetGems(TestGame& game, int gems) {
+  auto& wallet = game.Get<JweChecker>();
+  wallet.AddJweByCoupon(gems - wallet.JweNow());
+  ASSERT_EQ(wallet.JweNow(), gems);
+}
+
+TEST(ShopManager, SellsTheThreeHourPacketOnlyForItsWholePrice) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& shop = game.Get<ShopManager>();
+  auto& wallet = game.Get<JweChecker>();
+  Button& threeHours = *shop.shopWin->cashBtn2[0];
+
+  SetGems(game, 99);
+  shop.Open();
+  EXPECT_FALSE(threeHours.interactable);
+  shop.CoinBtn(3);
+  EXPECT_EQ(wallet.JweNow(), 99);
+
+  SetGems(game, 100);
+  shop.Open();
+  EXPECT_TRUE(threeHours.interactable);
+  const double before = Coins(game.Get<Money>().GetMoney());
+  const double perSecond = Coins(game.Get<MoneyCalVal>().GetMoneySec(true));
+  shop.CoinBtn(3);
+  EXPECT_EQ(wallet.JweNow(), 0);
+  EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, perSecond * 10800, perSecond);
+}
+
+TEST(ShopManager, UsesAFreeCountBeforeAnyGems) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& shop = game.Get<ShopManager>();
+  GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+  gsl.dataCash.cashCouponCnt2 = 1;
+  gsl.data.boxCashCnt = 1;
+  SetGems(game, 1000);
+  shop.CashPress(1);
+  shop.BoxPress();
+  EXPECT_EQ(gsl.dataCash.cashCouponCnt2, 0);
+  EXPECT_EQ(gsl.data.boxCashCnt, 0);
+  EXPECT_EQ(game.Get<JweChecker>().JweNow(), 1000);
+  shop.BoxPress();
+  EXPECT_EQ(game.Get<JweChecker>().JweNow(), 800);
+}
+
+TEST(ShopManager, TheThanksGiftComesAfterFiveAdsAndOnlyWithAds) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& shop = game.Get<ShopManager>();
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  auto& wallet = game.Get<JweChecker>();
+  const int gems = wallet.JweNow();
+
+  data.adCnt = 4;
+  shop.GetPresent();
+  EXPECT_EQ(wallet.JweNow(), gems);
+  data.adCnt = 5;
+  shop.ThanksGiftSetting();
+  EXPECT_TRUE(shop.shopWin->boolAlerts[ShopWin::kThanksGift]);
+  EXPECT_TRUE(shop.shopWin->mainAlert->IsActive());
+  shop.GetPresent();
+  EXPECT_EQ(wallet.JweNow(), gems + 40);
+  EXPECT_EQ(data.adCnt, 0);
+
+  data.adCnt = 5;
+  game.Get<TestCheck>().adRemoved = true;
+  shop.ThanksGiftSetting();
+  EXPECT_FALSE(shop.presentBlank->IsActive());
+  shop.GetPresent();
+  EXPECT_EQ(wallet.JweNow(), gems + 40);
+}
+
+// A package's gifts come once; buying it again still counts its gems.
+TEST(IAPManager, GrantsAPackageOnceAndCountsEveryPurchase) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& store = game.Get<IAPManager>();
+  auto& wallet = game.Get<JweChecker>();
+  GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+  const int gems = wallet.JweNow();
+  const double income = Coins(game.Get<MoneyCalVal>().GetMoneySec(true));
+
+  store.EndPurchase(7);  // The package that raises every income by a quarter.
+  store.EndPurchase(7);
+  store.EndPurchase(11);
+  game.RunFrame();
+  EXPECT_EQ(wallet.JweNow(), gems + 2 * 3200);
+  EXPECT_EQ(gsl.dataCash.cashCouponCnt2, 1);
+  EXPECT_THAT(game.Get<PackageManager>().catList, testing::ElementsAre(-2));
+  EXPECT_NEAR(Coins(game.Get<MoneyCalVal>().GetMoneySec(true)), 1.25 * income, 1e-6 * income);
+
+  game.Restart();
+  EXPECT_EQ(game.Get<JweChecker>().JweNow(), gems + 2 * 3200);
+  EXPECT_EQ(game.Get<GameSaveLoad>().dataCash.cashCouponCnt2, 1);
+  EXPECT_TRUE(game.Get<PackageManager>().Owns(PackageId::IncomeCat));
+}
+
+// The service may report late, twice or for nothing at all: only the ad being shown pays, once.
+TEST(ZUVAdManager, PaysOnlyTheAdBeingShownAndOnlyOnce) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Wait(2);
+  auto& ads = game.Get<ZUVAdManager>();
+  auto& wallet = game.Get<JweChecker>();
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  const int gems = wallet.JweNow();
+  const int gemAd = static_cast<int>(AdSlot::Gems);
+
+  ads.OnUserGetReward(gemAd);
+  ads.OnAdClosed(gemAd);
+  game.RunFrame();
+  EXPECT_EQ(wallet.JweNow(), gems);
+  EXPECT_EQ(ads.watchingNum, -1);
+
+  ads.OnAdOpening(gemAd);
+  ads.OnUserGetReward(static_cast<int>(AdSlot::TimeAway));
+  ads.OnUserGetReward(gemAd);
+  game.RunFrame();
+  ads.OnUserGetReward(gemAd);
+  ads.OnAdClosed(gemAd);
+  ads.OnAdClosed(gemAd);
+  game.RunFrame();
+  ads.OnUserGetReward(gemAd);
+  game.RunFrame();
+  EXPECT_EQ(wallet.JweNow(), gems + 30);
+  EXPECT_EQ(data.adCntSaved, 1);
+  EXPECT_EQ(ads.watchingNum, -1);
+}
+
+TEST(ZUVAdManager, WithAdsRemovedEverySlotPaysAtOnceButNotInItsCooldown) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& ads = game.Get<ZUVAdManager>();
+  auto& wallet = game.Get<JweChecker>();
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  game.Get<TestCheck>().adRemoved = true;
+  game.Wait(2);
+  const int gems = wallet.JweNow();
+  const int energy = data.energy;
+
+  ads.OnClickAdButton(AdSlot::Gems);
+  game.RunFrame();
+  ads.OnClickAdButton(AdSlot::ToyBox);
+  game.RunFrame();
+  ads.OnClickAdButton(AdSlot::Energy);
+  game.RunFrame();
+  EXPECT_EQ(wallet.JweNow(), gems + 30);
+  EXPECT_TRUE(data.toyBoxTime);
+  EXPECT_TRUE(data.cashTime);
+  EXPECT_EQ(data.energy, energy + 3);
+  EXPECT_EQ(data.adCntSaved, 3);
+  EXPECT_EQ(data.adCnt, 3);
+
+  game.Wait(2);  // The cooldown's first step.
+  ads.OnClickAdButton(AdSlot::Gems);
+  game.RunFrame();
+  EXPECT_EQ(wallet.JweNow(), gems + 30);
+  EXPECT_EQ(data.adCntSaved, 3);
+}
+
+TEST(ZUVRefundLimitManager, ShowsForAKoreanGameLanguageOnceTheShopHasOpened) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& refunds = game.Get<ZUVRefundLimitManager>();
+  auto& shop = game.Get<ShopManager>();
+  game.Get<GameSaveLoad>().data.language = 0;
+  shop.OpenPackageDetailWin(5);
+  EXPECT_FALSE(refunds.refundLimitViews[1].bg->IsActive());
+
+  shop.Open();
+  shop.OpenPackageDetailWin(5);
+  EXPECT_TRUE(refunds.refundLimitViews[1].bg->IsActive());
+  EXPECT_EQ(refunds.nowType(), ZUVRefundLimitManager::RefundLimitType::IfUsed);
+  shop.ClosePackageDetailWin();
+  shop.OpenPackageDetailWin(10);
+  EXPECT_EQ(refunds.nowType(), ZUVRefundLimitManager::RefundLimitType::ApplyNow);
+  EXPECT_FALSE(refunds.refundLimitViews[1].texts[0]->object().IsActive());
+  EXPECT_TRUE(refunds.refundLimitViews[1].texts[1]->object().IsActive());
+  shop.Close();
+  EXPECT_FALSE(refunds.refundLimitViews[1].bg->IsActive());
+}
+
+}  // namespace
+}  // namespace tovalin
