@@ -34,7 +34,7 @@ ToyBlank& AddItemRow(Node list, const std::string& name, const std::string& art,
   row.progressBar = progress.Bar(palette::kHoney);
   row.progressBar->fill = 0;
 
-  Panel right = card.Column(8).Width(210);
+  Panel right = card.Column(8).Width(236);
   row.progressBtn = right.Button("make", Tone::Build).Width(kFill);
   row.progressText = row.progressBtn->caption;
   row.progressText->fontSize = 30;

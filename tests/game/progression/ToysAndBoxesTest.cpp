@@ -9,8 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/interface/ToggleGroupColor.h"
+#include "game/foundation/money/JweChecker.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/text/StringManager.h"
+#include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
 #include "game/progression/toys/DecoWin.h"
 #include "game/progression/toys/ToyBlank.h"
@@ -21,6 +23,7 @@
 #include "game/village/facilities/CtrlParent.h"
 #include "game/village/squares/SquareCtrl.h"
 #include "game/village/toys/Toy.h"
+#include "scenes/kit/Kit.h"
 #include "support/Legibility.h"
 #include "support/TestGame.h"
 
@@ -103,8 +106,10 @@ TEST_F(ToysAndBoxesTest, RowsFollowPartsLevelsAndTheFacilityGates) {
 }
 
 TEST_F(ToysAndBoxesTest, MakingAToyPutsItInTheVillageAndLevellingKeepsTheListOpen) {
+  data.toyPartsList[0] = 0;
   data.toyPartsList[4] = 35;
   OpenList(1);
+  EXPECT_TRUE(toys.directoryAlert->activeSelf());
   EXPECT_FALSE(ToyInVillage(4).IsActive());
   EXPECT_EQ(toys.blanks[4]->progressText->text(), text.GetLang("Create"));
 
@@ -124,6 +129,7 @@ TEST_F(ToysAndBoxesTest, MakingAToyPutsItInTheVillageAndLevellingKeepsTheListOpe
   EXPECT_EQ(data.toyPartsList[4], 5);
   EXPECT_TRUE(list.devWin->activeSelf());
   EXPECT_EQ(toys.blanks[4]->progressText->text(), "5 / 30");
+  EXPECT_FALSE(toys.directoryAlert->activeSelf());  // Nothing is left to raise.
 
   game.Do("tap toy-4/show");
   EXPECT_FALSE(ToyInVillage(4).IsActive());
@@ -199,6 +205,16 @@ TEST_F(ToysAndBoxesTest, ABoxAddsItsPartsAtOnceAndItsWindowCountsThemUp) {
   EXPECT_FALSE(opener.sumable->activeSelf());
   game.Do("tap box-open/tap");
   EXPECT_FALSE(opener.win->IsActive());
+
+  // A free box of a toy that has not been made; its parts now make it, from the list.
+  game.Get<ToyDecoDataManager>().toyPartsList[2] = 13;
+  opener.OpenBox(BoxOpen::kFreeBox, "0/2/5/8#");
+  game.RunFrame();
+  EXPECT_TRUE(opener.boxList[1]->activeSelf() && !opener.boxList[0]->activeSelf());
+  game.Do("tap box-open/tap\nwait 2.6\ntap box-open/level-up\ntap toy-2/make");
+  EXPECT_FALSE(opener.win->IsActive());
+  EXPECT_EQ(game.Get<ToyDecoDataManager>().toyLevelList[2], 1);
+  EXPECT_TRUE(ToyInVillage(2).IsActive());
 }
 
 TEST_F(ToysAndBoxesTest, FreeBoxesFavourDecorationsThenTheCommonToys) {
@@ -214,6 +230,44 @@ TEST_F(ToysAndBoxesTest, FreeBoxesFavourDecorationsThenTheCommonToys) {
   EXPECT_NEAR(rare / double{kBoxes}, 0.1, 0.04);
 }
 
+TEST_F(ToysAndBoxesTest, ABoxButtonTakesAStoredBoxBeforeAskingForGems) {
+  const Panel screen = Kit(game.scene()).Screen(Layer::Popups);
+  const auto button = screen.Button("box").TwoLines();
+  auto& box = screen.Add<BoxButton>();
+  box.btn = button;
+  box.freeText = button->caption;
+  box.payText = button->subline;
+  box.cntText = screen.Label();
+  box.cnt = screen.Icon("ui/dot");
+  box.gsl = &game.Get<GameSaveLoad>();
+  int taken = 0, paid = 0;
+  box.freeAct = [&] { ++taken; };
+  box.payAct = [&] { ++paid; };
+  box.jewNeed = game.Get<JweChecker>().JweNow() + 1;
+  game.RunFrame();
+
+  game.Get<GameSaveLoad>().data.boxCashCnt = 1;
+  box.SetBottonAvailable();
+  EXPECT_EQ(box.cntText->text(), "1");
+  EXPECT_TRUE(button->interactable && box.cnt->activeSelf());
+  EXPECT_FALSE(box.payText->object().activeSelf());
+  button->onClick.Raise();
+  EXPECT_EQ(std::pair(taken, paid), std::pair(1, 0));
+
+  game.Get<GameSaveLoad>().data.boxCashCnt = 0;
+  box.SetBottonAvailable();
+  EXPECT_FALSE(button->interactable || box.cnt->activeSelf());
+  EXPECT_TRUE(box.payText->object().activeSelf());
+  box.jewNeed -= 1;
+  box.SetBottonAvailable();
+  EXPECT_TRUE(button->interactable);
+  button->onClick.Raise();
+  EXPECT_EQ(std::pair(taken, paid), std::pair(1, 1));
+
+  box.id = 7;  // No such store.
+  EXPECT_EQ(box.CheckBoxCnt(), 0);
+}
+
 TEST_F(ToysAndBoxesTest, EveryLanguageFitsTheTabsAndTheBox) {
   data.toyPartsList[4] = 35;
   data.decoPartsList[0] = 3;
@@ -226,6 +280,24 @@ TEST_F(ToysAndBoxesTest, EveryLanguageFitsTheTabsAndTheBox) {
     game.Get<DevWindow>().toggle->ColorChange(2);
     game.RunFrame();
     EXPECT_THAT(IllegibleLabels(), testing::IsEmpty()) << language;
+  }
+
+  game.Get<DevWindow>().Close();
+  BoxOpen& box = game.Get<BoxOpen>();
+  box.OpenBox(BoxOpen::kPaidBox, "0/0/5/8#");
+  game.Do("tap box-open/tap\nwait 2.6");
+  for (int language = 0; language < Language::kCount; ++language) {
+    text.ChangeLang(language);
+    for (int item = 0; item < ToyDecoDataManager::decoTotal; ++item) {
+      box.GetDataDeco(item, 0, 0, 0);
+      game.RunFrame();
+      EXPECT_THAT(IllegibleLabels(), testing::IsEmpty()) << language;
+    }
+    for (int item = 0; item < ToyDecoDataManager::toyTotal; ++item) {
+      box.GetDataToy(item, 0, 12, 0);
+      game.RunFrame();
+      EXPECT_THAT(IllegibleLabels(), testing::IsEmpty()) << language;
+    }
   }
 }
 

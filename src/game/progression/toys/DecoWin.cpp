@@ -123,10 +123,9 @@ void DecoWin::AddParts(int toyId, int parts) {
 }
 
 void DecoWin::SetAlert(bool on) {
-  if (on) {
-    devAlert->SetActive(true);
-    directoryAlert->SetActive(true);
-  }
+  // As for the toys: the tab's dot goes out with the last decoration that could be raised.
+  if (on) devAlert->SetActive(true);
+  directoryAlert->SetActive(on);
   alert = on;
 }
 

@@ -27,7 +27,7 @@ class DecoWin : public Component {
   void OpenInfoWin(int i);
   void AddParts(int toyId, int parts);
 
-  // Lights the dots when on; off, it leaves them alone.
+  // Lights the dots when on; off, it puts out the tab's and leaves the list's alone.
   void SetAlert(bool on);
   // Works `alert` out without touching a dot.
   bool SetAlertForToyWin();

@@ -132,12 +132,10 @@ void ToyWin::AddParts(int toyId, int parts) {
 }
 
 void ToyWin::SetAlert(bool on) {
-  if (on) {
-    devAlert->SetActive(true);
-    directoryAlert->SetActive(true);
-  } else {
-    directoryAlert->SetActive(decoWin->SetAlertForToyWin());
-  }
+  // The tab's dot goes out with the last toy that could be raised; the list's dot follows the
+  // list's own refresh.
+  if (on) devAlert->SetActive(true);
+  directoryAlert->SetActive(on);
   alert = on;
 }
 

@@ -34,7 +34,7 @@ class ToyWin : public Component {
   void OpenInfoWin(int i);
   void AddParts(int toyId, int parts);
 
-  // Lights the dots when on. Off, it leaves the list's dot alone.
+  // Lights the dots when on; off, it puts out the tab's and leaves the list's alone.
   void SetAlert(bool on);
   // Works `alert` out, and that of the decorations, without touching a dot.
   void SetAlert();
