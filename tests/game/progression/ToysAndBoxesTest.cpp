@@ -80,6 +80,7 @@ TEST_F(ToysAndBoxesTest, RowsFollowPartsLevelsAndTheFacilityGates) {
   data.toyLevelList[1] = 10;
   data.toyPartsList[1] = 500;
   OpenList(1);
+  for (int n = 0; n < ToyDecoDataManager::toyTotal; ++n) EXPECT_EQ(ToyInVillage(n).toyID, n);
 
   const std::string locked = Format(text.GetLang("NeedDev{0}"), text.GetLang("DevName5"));
   EXPECT_EQ(toys.blanks[7]->progressText->text(), locked);
