@@ -19,6 +19,7 @@
 #include "game/progression/toys/ToyDecoDataManager.h"
 #include "game/progression/toys/ToyWin.h"
 #include "game/village/TotalManager.h"
+#include "game/village/cats/CatCtrl.h"
 #include "game/village/development/DevWindow.h"
 #include "game/village/facilities/CtrlParent.h"
 #include "game/village/squares/SquareCtrl.h"
@@ -137,6 +138,18 @@ TEST_F(ToysAndBoxesTest, MakingAToyPutsItInTheVillageAndLevellingKeepsTheListOpe
   game.Crash();
   EXPECT_EQ(game.Get<ToyDecoDataManager>().toyLevelList[4], 2);
   EXPECT_FALSE(ToyInVillage(4).IsActive());
+}
+
+TEST_F(ToysAndBoxesTest, HidingAToyFirstSendsItsCatAway) {
+  data.toyLevelList[0] = 1;
+  toys.Show(0, true);
+  Toy& toy = ToyInVillage(0);
+  toy.SetCatMoveToThis(&game.Get<CatCtrl>());
+  ASSERT_EQ(toy.cat, &game.Get<CatCtrl>());
+  toys.Show(0);
+  EXPECT_EQ(toy.cat, nullptr);
+  EXPECT_TRUE(toy.isNotUsed);
+  EXPECT_FALSE(toy.IsActive());
 }
 
 TEST_F(ToysAndBoxesTest, InformationListsEveryLevel) {
