@@ -19,6 +19,7 @@
 #include "game/progression/toys/ToyDecoDataManager.h"
 #include "game/progression/toys/ToyWin.h"
 #include "game/village/TotalManager.h"
+#include "game/village/camera/CameraZoomMove.h"
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/development/DevWindow.h"
 #include "game/village/facilities/CtrlParent.h"
@@ -122,8 +123,12 @@ TEST_F(ToysAndBoxesTest, MakingAToyPutsItInTheVillageAndLevellingKeepsTheListOpe
   DevWindow& list = game.Get<DevWindow>();
   EXPECT_FALSE(list.devWin->activeSelf());
   EXPECT_TRUE(list.makeToyDecoEffect->object().activeSelf());
+  const CameraZoomMove& camera = *game.Get<TotalManager>().cam;
+  EXPECT_EQ(camera.object().position, ToyInVillage(4).object().WorldPosition());
+  EXPECT_TRUE(camera.movingFix);
   game.Wait(1.2);
   EXPECT_FALSE(list.makeToyDecoEffect->object().activeSelf());
+  EXPECT_FALSE(camera.movingFix);  // The player has the camera back.
 
   OpenList(1);
   game.Do("tap toy-4/make");
