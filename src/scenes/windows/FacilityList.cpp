@@ -4,6 +4,7 @@
 #include "scenes/hud/Hud.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/windows/FacilityViews.h"
+#include "scenes/windows/ToyPages.h"
 #include "scenes/windows/Windows.h"
 
 namespace tovalin {
@@ -110,7 +111,6 @@ std::array<Label*, 2> BuildHelp(const Kit& ui, DevWindow& view) {
 
 }  // namespace
 
-// The pages "facility-list/toys" and "facility-list/decor" hold only their help buttons here.
 void BuildFacilityList(Scene& scene) {
   const Kit ui(scene);
   auto& view = scene.Manager<DevWindow>();
@@ -141,6 +141,7 @@ void BuildFacilityList(Scene& scene) {
                 facilities.button->caption,
                 toys.button->caption,
                 AddHelpButton(toys.page, view)};
+  BuildToyTabs(toys, decor);
 }
 
 }  // namespace tovalin

@@ -79,7 +79,7 @@ void ZUVAdManager::OnClickFreeBox() {
   } else {
     --count;
     mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
-    bo->OpenBox(kFreeBox, BoxOpen::RandomItem(kFreeBox));
+    bo->OpenBox(BoxOpen::kFreeBox, bo->RandomItem(BoxOpen::kFreeBox));
     PlayerData::Stamp& stamp = gsl->data.toyBoxTime;
     if (!stamp) stamp = clock().UtcNow();
   }
@@ -278,7 +278,7 @@ void ZUVAdManager::Reward(AdSlot slot) {
     case AdSlot::ToyBox:
       // The box opens while the ad is still up; its close pays nothing more.
       mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
-      bo->OpenBox(kFreeBox, BoxOpen::RandomItem(kFreeBox));
+      bo->OpenBox(BoxOpen::kFreeBox, bo->RandomItem(BoxOpen::kFreeBox));
       StampCooldown(slot);
       sm->ShopAdBtnTimerSetting();
       return;

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kThreeHourPrice = 100;
 constexpr int kSixHourPrice = 180;
-constexpr int kPaidBox = 0;
 
 int PriceOf(GemSpend kind) { return JweChecker::GetUseCashByNum(kind); }
 
@@ -78,14 +77,14 @@ void ShopManager::BoxPress() {
   if (count > 0) {
     mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
     --count;
-    bo->OpenBox(kPaidBox, BoxOpen::RandomItem(kPaidBox));
+    bo->OpenBox(BoxOpen::kPaidBox, bo->RandomItem(BoxOpen::kPaidBox));
     SetButtonAble();
     return;
   }
   if (jc->JweNow() < PriceOf(GemSpend::Box)) return;
   mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
   // The box opens first; its price cannot be refused after the balance was enough.
-  bo->OpenBox(kPaidBox, BoxOpen::RandomItem(kPaidBox));
+  bo->OpenBox(BoxOpen::kPaidBox, bo->RandomItem(BoxOpen::kPaidBox));
   UseGem(0);
   SetButtonAble();
 }
