@@ -68,7 +68,9 @@ void CollectManager::GetReward(int questId) {
   platform().analytics.LogEvent("Earn Cash By Collect", {{"questID: ", std::int64_t{questId}}});
   collectWin->starPoint->SetText(Stars(gsl->data.star));
   Setting();
+  // The star is kept with the level it paid for, so that a crash loses neither.
   cd->SaveData();
+  gsl->SaveGameData();
 }
 
 void CollectManager::Setting() {

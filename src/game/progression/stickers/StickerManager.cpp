@@ -87,6 +87,8 @@ void StickerShopUI::Setting(bool isShop) {
     const StickerData& pack = packs[i];
     StickerPack& row = stickerPacks[i];
     row.btn->interactable = isShop || pack.get;
+    // Packs that cannot be opened here fade.
+    row.img->color = Color{}.WithAlpha(row.btn->interactable ? 1 : 0.35f);
     row.has->interactable = isShop && !pack.get && gsl->data.star >= pack.star;
     row.has->object().SetActive(isShop);
     row.star->SetText(Stars(pack.star));
