@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Object.h"
@@ -12,6 +13,8 @@
 #include "game/progression/collection/CollectDataList.h"
 #include "game/progression/collection/CollectManager.h"
 #include "game/progression/collection/CollectRow.h"
+#include "game/progression/missions/MissionCode.h"
+#include "game/progression/missions/MissionDataManager.h"
 #include "game/progression/stickers/StickerArt.h"
 #include "game/progression/stickers/StickerBuyDataManager.h"
 #include "game/progression/stickers/StickerManager.h"
@@ -57,6 +60,31 @@ TEST(CollectManager, ARowPaysOneLevelPerPressWhileItsCounterReachesTheGoal) {
   game.Crash();
   EXPECT_EQ(game.Get<CollectDataList>().dataList[0].level, 3);
   EXPECT_EQ(game.Get<GameSaveLoad>().data.star, stars + 2);
+}
+
+// While the mission to open the wallpaper maker stands, the collection leads there until it is met.
+TEST(CollectManager, TheWallpaperMissionDecidesTheCollectionMark) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& collection = game.Get<CollectManager>();
+  auto& missions = game.Get<MissionDataManager>();
+  const auto wallpaper = std::ranges::find(
+      missions.missionDataList, MissionCode::OpenWallpaperMaker, &MissionData::missionCode);
+  ASSERT_NE(wallpaper, missions.missionDataList.end());
+  missions.curMissionID = static_cast<int>(wallpaper - missions.missionDataList.begin());
+  auto& rows = game.Get<CollectDataList>().dataList;
+  collection.gsl->data.star = 0;  // No sticker to buy either.
+
+  const struct {
+    bool cleared, rewardWaits, marked;
+  } cases[] = {{false, false, true}, {true, true, false}};
+  for (const auto& [cleared, rewardWaits, marked] : cases) {
+    SCOPED_TRACE(cleared);
+    wallpaper->clear = cleared;
+    for (CollectData& row : rows) row.now = rewardWaits ? row.goal : 0;
+    collection.Setting();
+    EXPECT_EQ(collection.collectAlert->activeSelf(), marked);
+  }
 }
 
 TEST(CollectManager, TheStickerRowFollowsThePacksOwnedAtStart) {
