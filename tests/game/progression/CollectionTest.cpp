@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/progression/away/ReturnManager.h"
 #include "game/progression/collection/CollectDataList.h"
 #include "game/progression/collection/CollectManager.h"
 #include "game/progression/collection/CollectRow.h"
@@ -174,6 +175,16 @@ TEST_F(Stickers, OnlyThePickerHandsOnAStickerAndOnlyOwnedPacksOpenOutsideTheShop
   EXPECT_FALSE(shop.spUI->win->activeSelf());
   shop.OpenPack(kStickerPackCount);  // Nothing there.
   EXPECT_FALSE(shop.spUI->win->activeSelf());
+}
+
+// Time away stops counting while the shop is open, and counts again once it is closed.
+TEST_F(Stickers, ClosingTheShopLetsTimeAwayCountAgain) {
+  auto& gsl = game.Get<GameSaveLoad>();
+  EXPECT_TRUE(gsl.isCapture);
+  stickers.CloseMenu();
+  EXPECT_FALSE(gsl.isCapture);
+  game.Away(600);
+  EXPECT_TRUE(game.Get<ReturnManager>().returnBtn->object().IsActive());
 }
 
 TEST(StickerArt, EveryStickerIsItsOwnDrawingWithAnEdge) {

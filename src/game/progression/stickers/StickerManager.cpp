@@ -150,6 +150,8 @@ void StickerManager::BuySticker(int stickerId) {
 }
 
 void StickerManager::Open() {
+  // Leaving the game from the shop is no time away.
+  raisedCapture_ = !gsl->isCapture;
   gsl->isCapture = true;
   ShopInventory(true);
   cm->Close();
@@ -168,6 +170,9 @@ void StickerManager::CloseMenu() {
   shopInventoryUI->spUI->Show(false);
   if (menuUI) menuUI->SetActive(false);
   sc->ClickSound(AudioClipType::Click_Close_Window);
+  // Once the shop is closed, time away counts again, unless something else had stopped it.
+  if (raisedCapture_) gsl->isCapture = false;
+  raisedCapture_ = false;
 }
 
 }  // namespace tovalin

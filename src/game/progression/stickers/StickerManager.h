@@ -127,6 +127,8 @@ class StickerManager : public Component {
 
  private:
   REFERENCES(shopInventoryUI, cm, sbdm, gsl, sc, star);
+
+  bool raisedCapture_ = false;
 };
 
 }  // namespace tovalin
