@@ -62,6 +62,9 @@ void BuildStickerShop(Scene& scene) {
   const auto shopBtn = bar.IconButton("shop", "ui/shop", Tone::Build).Captioned().Says("Buy");
   const auto ownedBtn =
       bar.IconButton("owned", "ui/stickers", Tone::Option).Captioned().Says("HaveNow");
+  const auto makerBtn =
+      bar.IconButton("maker", "ui/picture", Tone::Confirm).Captioned().Says("WallpaperMakerWay");
+  stickers.editorBtn = makerBtn;
   const auto closeBtn = bar.IconButton("close", "ui/close", Tone::Close).Captioned().Says("Close");
   shopBtn->onClick.Add([&stickers] { stickers.ShopInventory(true); });
   ownedBtn->onClick.Add([&stickers] { stickers.ShopInventory(false); });
@@ -98,6 +101,8 @@ void BuildStickerShop(Scene& scene) {
     });
     shop.stickerPacks.push_back(row);
   }
+  shop.stickerEditorAlerts = {makerBtn.Dot()};
+  shop.editorBtnColor = makerBtn->icon;
   BuildStickerPackView(scene, shop);
 }
 

@@ -135,7 +135,8 @@ TEST_F(Stickers, APackIsBoughtOnlyWithEnoughStarsAndOnlyOnce) {
   EXPECT_EQ(row.now, counted + 1);
   EXPECT_FALSE(shop.stickerPacks[8].has->interactable);
   EXPECT_EQ(shop.stickerPacks[8].hasText->text(), "Owned");
-  for (Object* mark : shop.stickerEditorAlerts) EXPECT_TRUE(mark->activeSelf());
+  ASSERT_THAT(shop.stickerEditorAlerts, testing::SizeIs(1));
+  EXPECT_TRUE(shop.stickerEditorAlerts[0]->activeSelf());
 
   stars = 20;
   stickers.BuySticker(8);
@@ -150,6 +151,7 @@ TEST_F(Stickers, APackIsBoughtOnlyWithEnoughStarsAndOnlyOnce) {
 
 TEST_F(Stickers, OnlyThePickerHandsOnAStickerAndOnlyOwnedPacksOpenOutsideTheShop) {
   packs[2].get = true;
+  shop.SetStickerBuyAlert(true);
   std::vector<std::pair<int, Picture>> picked;
   shop.pickSticker = [&picked](int index, Picture picture) { picked.emplace_back(index, picture); };
   StickerPackShow& page = *shop.spUI->stickerPackPages[2];
@@ -166,6 +168,8 @@ TEST_F(Stickers, OnlyThePickerHandsOnAStickerAndOnlyOwnedPacksOpenOutsideTheShop
     EXPECT_TRUE(shop.stickerPacks[2].btn->interactable);
     EXPECT_FALSE(shop.stickerPacks[2].has->object().activeSelf());
   }
+  // Picking leads away from the shop, and its marks go out.
+  EXPECT_FALSE(shop.stickerEditorAlerts[0]->activeSelf());
   shop.OpenPack(2);
   page.stickerBtns[1]->onClick.Raise();
   ASSERT_THAT(picked, testing::SizeIs(1));

@@ -131,6 +131,13 @@ void StickerShopUI::ChangeText() {
   Setting(isShopOpen);
 }
 
+void StickerManager::OnCreate() {
+  if (editorBtn)
+    editorBtn->onClick.Add([this] {
+      if (openMaker) openMaker();
+    });
+}
+
 void StickerManager::BuySticker(int stickerId) {
   auto& packs = sbdm->stickerDataList;
   if (stickerId < 0 || stickerId >= std::ssize(packs)) return;
@@ -156,6 +163,7 @@ void StickerManager::Open() {
   ShopInventory(true);
   cm->Close();
   if (menuUI) menuUI->SetActive(true);
+  if (editorBtn) editorBtn->object().SetActive(static_cast<bool>(openMaker));
   sc->ClickSound(AudioClipType::Click_Open_Window);
   star->SetText(Stars(gsl->data.star));
 }

@@ -123,10 +123,13 @@ class StickerManager : public Component {
   GameSaveLoad* gsl = nullptr;
   SoundClick* sc = nullptr;
   Label* star = nullptr;
-  Button* editorBtn = nullptr;  // Optional: into the wallpaper maker.
+  Button* editorBtn = nullptr;  // Into the wallpaper maker; shown while `openMaker` is set.
+  std::function<void()> openMaker;
 
  private:
   REFERENCES(shopInventoryUI, cm, sbdm, gsl, sc, star);
+
+  void OnCreate() override;
 
   bool raisedCapture_ = false;
 };
