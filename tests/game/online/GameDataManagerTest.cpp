@@ -61,7 +61,8 @@ TEST(GameDataManager, ListsOfOtherLengthsContributeWhatFits) {
   const GameData back = Restore(game, sent);
 
   EXPECT_EQ(LimitVal(back.money, back.a), LimitVal(80, 0));
-  EXPECT_THAT(back.collectGoal, ElementsAre(3, 11, 46, 4, 10, 15, 6));
+  // The sticker quest follows the four packs owned, whatever the record said.
+  EXPECT_THAT(back.collectGoal, ElementsAre(3, 11, 46, 6, 10, 15, 6));
   EXPECT_THAT(back.stickerBuy, ElementsAre(0, 1, 2, 5));
   EXPECT_THAT(back.toyLevelList, ElementsAre(0, 2, 2, 1, 2, 3, 1, 1, 2, 2, 1, 1));
   EXPECT_EQ(back.decoPartsList.size(), 16u);
