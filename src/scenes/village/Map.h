@@ -49,8 +49,8 @@ Route RoadAbove(int square);
 
 // The post yard, across the road from the pool: where cats and letters arrive.
 inline constexpr Vec2 kPostOffice{9.4f, 16.6f};
-inline constexpr Vec2 kFreeLetter{3.8f, 12.4f};
-inline constexpr Vec2 kAdLetter{7.4f, 13};
+inline constexpr Vec2 kFreeLetter{0.9f, 12.6f};
+inline constexpr Vec2 kAdLetter{4.3f, 13.1f};
 inline constexpr Vec2 kPackageLetter{11.6f, 12.6f};
 inline constexpr Vec2 kOutingBox{4.9f, 7.4f};
 inline constexpr Vec2 kOutingBoxEntrance{3.4f, 4.4f};
