@@ -137,6 +137,11 @@ TEST(CurlHttpClientSlowTest, ASilentServerTimesOut) {
   EXPECT_FALSE(call->done()) << "a frame waits for no request longer than it is told";
   EXPECT_EQ(Await(client, call).kind, Kind::ConnectionError);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+
+  // A request that nobody awaits any more is dropped.
+  client.Send({.url = silent.Url()});
+  client.Poll();
+  EXPECT_EQ(client.underWay(), 0u);
 }
 
 TEST(HttpClientTest, AddressesThatTokensMustNotTravelToAreRefused) {
