@@ -94,6 +94,11 @@ TEST_F(ServerTest, UserRecordsGoWithTheTokenAndComeBackByAnEscapedUid) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(ServerTest, AGameThatQuitsStartsNoRequest) {
+  game.Quit();
+  EXPECT_EQ(Server::Instance(), nullptr);
+}
+
 TEST(ServerBooleanTest, RepliesReadAsBooleansIgnoreCaseAndWhiteSpace) {
   EXPECT_EQ(Server::ReadBoolean(" TRUE\n"), true);
   EXPECT_EQ(Server::ReadBoolean("False"), false);
