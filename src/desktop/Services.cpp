@@ -1,5 +1,9 @@
 #include "desktop/Services.h"
 
+#include <stdexcept>
+
+#include "base/Log.h"
+
 namespace tovalin {
 namespace {
 
@@ -27,7 +31,18 @@ Services::Services(const LaunchOptions& options, SystemClock& clock)
       gamesSignIn(options.player, settings, protectedStorage, replies),
       analytics(disk, folder.File("analytics.jsonl"), clock),
       notifications(disk, folder.File("notifications.jsonl")),
-      ads(settings, clock, replies) {}
+      ads(settings, clock, replies) {
+  if (!settings.Text("backend.url").empty()) return;
+  try {
+    backend = std::make_unique<BackendServer>(
+        BackendServer::Options{.database = folder.File("backend.sqlite")});
+    backend->Start();
+    settings.SetText("backend.url", "http://127.0.0.1:" + std::to_string(backend->port()));
+  } catch (const std::exception& error) {
+    backend.reset();
+    WriteLog(LogLevel::Warning, std::string("The game runs without its backend: ") + error.what());
+  }
+}
 
 Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
   return {
@@ -47,9 +62,13 @@ Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
       .analytics = analytics,
       .notifications = notifications,
       .ads = ads,
+      .http = http,
   };
 }
 
-void Services::DeliverReplies() { replies.Deliver(); }
+void Services::DeliverReplies() {
+  replies.Deliver();
+  http.Poll();
+}
 
 }  // namespace tovalin

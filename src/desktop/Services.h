@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "backend/BackendServer.h"
+#include "desktop/CurlHttpClient.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/Installation.h"
 #include "desktop/JsonSettings.h"
@@ -23,7 +27,8 @@ namespace tovalin {
 // here and a reference in `Platform`; a stand-in reads its failures from the settings under
 // "standIns" and answers through `replies`.
 struct Services {
-  // Throws when the settings, the assets or the data folder cannot be used.
+  // Throws when the settings, the assets or the data folder cannot be used. A backend that cannot
+  // run inside the game leaves it without one.
   Services(const LaunchOptions& options, SystemClock& clock);
 
   // Completes the platform with the services in which the two differ.
@@ -48,6 +53,9 @@ struct Services {
   AnalyticsJournal analytics;
   NotificationJournal notifications;
   AdCard ads;
+  CurlHttpClient http;
+  // Runs inside the game, on a free port of this machine, when no backend's address is set.
+  std::unique_ptr<BackendServer> backend;
 };
 
 }  // namespace tovalin

@@ -9,6 +9,7 @@ class Device;
 class Fonts;
 class GamesSignIn;
 class Graphics;
+class HttpClient;
 class Links;
 class Notifications;
 class Preferences;
@@ -38,6 +39,7 @@ struct Platform {
   Analytics& analytics;
   Notifications& notifications;
   RewardedAds& ads;
+  HttpClient& http;
 };
 
 }  // namespace tovalin

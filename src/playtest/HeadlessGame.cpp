@@ -54,6 +54,8 @@ void HeadlessGame::RunFrame(Draw draw) {
     return;
   }
   runtime().RunFrame(draw);
+  // With a healthy backend, a run does not depend on how fast it answers.
+  services().http.Settle(1.0);
   if (ad.IsShowing()) runtime().Pause();
   if (runtime().quitRequested()) Quit();
 }

@@ -1,11 +1,152 @@
 #include "game/online/account/Login.h"
 
+#include "engine/Scene.h"
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/save/TestCheck.h"
+#include "game/online/backend/Server.h"
+#include "game/online/prompts/ZUVRemoteConfigManager.h"
+#include "platform/Analytics.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+
 namespace tovalin {
+namespace {
 
-// TODO: only the outline stands.
+using LoginType = User::userLoginData::LoginType;
 
-void Login::TryToAuth() {}
+constexpr double kRetrySeconds = 2;
 
-bool Login::IsInitialized() const { return false; }
+const std::optional<LocalPlayer>& GamesPlayer() {
+  return Component::platform().gamesSignIn.Player();
+}
+
+}  // namespace
+
+void Login::OnCreate() {
+  auth = std::make_unique<Authentication>(platform());
+  user.reset();
+  login = false;
+}
+
+void Login::OnStart() { TryToAuth(); }
+
+bool Login::IsInitialized() const { return login && User::Instance().IsSignedIn(); }
+
+void Login::TryToAuth() {
+  if (gsl && gsl->tc && !gsl->tc->loginCheck) return;
+  // After a restore restarted the scene, the account is the one that was restored.
+  if (!Server::loaded().empty() && auth->currentUser() && GamesPlayer()) {
+    return SetAfterLoginAuth(*auth->currentUser(), LoginType::google);
+  }
+  co.Stop();
+  co = StartRoutine(AuthServiceSignIn(true));
+}
+
+Routine Login::AuthServiceSignIn(bool internetConnected) {
+  if (IsInitialized()) co_return;
+  if (internetConnected) {
+    co_await NextFrame();
+  } else {
+    co_await RealTime(kRetrySeconds);
+  }
+
+  HttpRequest probe{.url = platform().settings.Text("backend.url") + "/probe", .probe = true};
+  const std::shared_ptr<const HttpCall> www = platform().http.Send(std::move(probe));
+  const Wait probed = Until([www] { return www->done(); });
+  co_await probed;
+  if (www->result.kind != HttpResult::Kind::Answer) {
+    co = StartRoutine(AuthServiceSignIn(false));
+    co_return;
+  }
+
+  platform().analytics.LogEvent("login");
+  Server* server = Server::Instance();
+  if (!server) co_return;
+  server->haveToLoad = false;
+
+  const std::optional<LocalPlayer>& player = GamesPlayer();
+  if (!player) {
+    StartRoutine(LoginUserByAnony());
+    co_return;
+  }
+  const bool known = platform().preferences.Has("authID");
+  if (gsl && known && gsl->data.email != player->id) {
+    server->haveToLoad = true;
+    StartRoutine(LoginUserByAnony());
+  } else {
+    server->haveToLoad = !known;
+    StartRoutine(LoginUserByGooglePlay(*player));
+  }
+}
+
+Routine Login::LoginUserByGooglePlay(LocalPlayer player) {
+  if (player.credential.empty()) co_return;
+  const std::shared_ptr<const HttpCall> call = auth->SignInAsPlayer(player.id, player.credential);
+  const Wait signedIn = Until([call] { return call->done(); });
+  co_await signedIn;
+  if (std::optional<AuthUser> account = auth->Finish(*call)) {
+    SetAfterLoginAuth(*account, LoginType::google);
+  }
+}
+
+Routine Login::LoginUserByAnony() {
+  std::shared_ptr<const HttpCall> call = auth->SignInAnonymously();
+  const Wait first = Until([call] { return call->done(); });
+  co_await first;
+  std::optional<AuthUser> account = auth->Finish(*call);
+  // The stored account may be gone, or be a player's by now: a new one is made.
+  if (!account || !account->player.empty()) {
+    if (call->result.kind == HttpResult::Kind::ConnectionError) co_return;
+    call = auth->ResumeOrSignInAnonymously(*call);
+    const Wait second = Until([call] { return call->done(); });
+    co_await second;
+    account = auth->Finish(*call);
+  }
+  if (!account) co_return;
+  if (const std::optional<LocalPlayer>& player = GamesPlayer()) {
+    StartRoutine(LinkWithCredential(*player, account->uid));
+  } else {
+    SetAfterLoginAuth(*account, LoginType::anony);
+  }
+}
+
+Routine Login::LinkWithCredential(LocalPlayer player, std::string uidAnony) {
+  if (player.credential.empty()) co_return;
+  const std::shared_ptr<const HttpCall> call = auth->LinkPlayer(player.id, player.credential);
+  const Wait linked = Until([call] { return call->done(); });
+  co_await linked;
+  Server* server = Server::Instance();
+  if (std::optional<AuthUser> account = auth->Finish(*call)) {
+    if (server) server->haveToLoad = false;
+    SetAfterLoginAuth(*account, LoginType::google);
+    co_return;
+  }
+  // The player has an account of their own: it is the one to sign in to, and to load.
+  if (server) server->haveToLoad = true;
+  if (gsl) gsl->data.uidAnony = uidAnony;
+  auth->SignOut();
+  StartRoutine(LoginUserByGooglePlay(player));
+}
+
+void Login::SetAfterLoginAuth(const AuthUser& signedIn, LoginType loginType) {
+  user = signedIn;
+  User& users = User::Instance();
+  if (!users.mainUser) users.mainUser.emplace();
+  users.mainUser->uid = signedIn.uid;
+  const std::optional<LocalPlayer>& player = GamesPlayer();
+  if (gsl) gsl->data.email = player ? player->id : "Anony";
+  users.mainUser->email = player ? player->id : std::string();
+  login = true;
+  Server* server = Server::Instance();
+  if (loginType != LoginType::anony && server && server->haveToLoad) {
+    server->LoadGameData(users.mainUser->uid);
+  }
+  if (auto* remote = scene().Provided<ZUVRemoteConfigManager>()) remote->Init();
+}
+
+void Login::SignOut() { auth->SignOut(); }
+void Login::TestInit() { auth->SignOut(); }
+void Login::UserDelete() { auth->Delete(); }
 
 }  // namespace tovalin

@@ -1,14 +1,52 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "engine/Component.h"
+#include "game/online/account/Authentication.h"
+#include "game/online/account/User.h"
+#include "platform/GamesSignIn.h"
 
 namespace tovalin {
 
-// Signs the player in to their account.
+class GameSaveLoad;
+
+// Signs the player in to their account: as the games-service player when there is one, else
+// anonymously, and links an anonymous account to the player when it can. It decides whether the
+// cloud record must be loaded, and loads it once signed in. A sign-in that fails is not shown.
 class Login : public Component {
  public:
+  // Starts the sign-in again, unless the switches keep the run signed out.
   void TryToAuth();
+  // Signed in once at least, as a user with an id.
   bool IsInitialized() const;
+
+  void SetAfterLoginAuth(const AuthUser& signedIn, User::userLoginData::LoginType loginType);
+
+  // Nothing in the game calls these.
+  void SignOut();
+  void TestInit();
+  void UserDelete();
+
+  GameSaveLoad* gsl = nullptr;
+
+ private:
+  REFERENCES(gsl);
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  Routine AuthServiceSignIn(bool internetConnected);
+  Routine LoginUserByGooglePlay(LocalPlayer player);
+  Routine LoginUserByAnony();
+  Routine LinkWithCredential(LocalPlayer player, std::string uidAnony);
+
+  std::unique_ptr<Authentication> auth;
+  std::optional<AuthUser> user;
+  RoutineHandle co;
+  bool login = false;
 };
 
 }  // namespace tovalin

@@ -1,15 +1,189 @@
 #include "game/online/backend/Server.h"
 
+#include <cctype>
+#include <exception>
+
+#include "base/Log.h"
+#include "base/Record.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Scenes.h"
+#include "game/foundation/save/GameSaveLoad.h"
+#include "game/online/account/User.h"
+#include "game/online/cloud/GameDataManager.h"
+#include "platform/GamesSignIn.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
 
 namespace tovalin {
+namespace {
 
-// TODO: only the outline stands.
+constexpr std::string_view kMain = "/api1/main/";
+constexpr const char* kJson = "application/json";
+constexpr const char* kForm = "application/x-www-form-urlencoded";
 
-Server* Server::Instance() { return scene().Provided<Server>(); }
+// What outlives every instance: it lasts as long as the run.
+struct Shared {
+  Handle<Server> current;
+  bool shuttingDown = false;
+  std::string loaded;
+  std::string token;
+};
 
-void Server::SaveGameData(const std::string& /*uid*/, const GameData& /*data*/) {}
+Shared& State() { return Component::runtime().Shared<Shared>(); }
 
-void Server::GetUserDataDB(const std::string& /*uid*/, std::function<void()> /*callback*/) {}
+// A connection error fails every request; an HTTP error only those that read the error text.
+bool Failed(const HttpResult& result) { return result.kind == HttpResult::Kind::ConnectionError; }
+bool FailedOrRefused(const HttpResult& result) { return result.kind != HttpResult::Kind::Answer; }
+
+}  // namespace
+
+Server* Server::Instance() {
+  Shared& state = State();
+  if (state.shuttingDown) return nullptr;
+  if (!state.current) {
+    if (Server* found = scene().Provided<Server>()) {
+      state.current = found;
+    } else {
+      Object& holder = runtime().scenes().survivors().AddChild("ServerManager");
+      state.current = &holder.Add<Server>();
+    }
+  }
+  return state.current.get();
+}
+
+void Server::SetToken(std::string token) { State().token = std::move(token); }
+const std::string& Server::token() { return State().token; }
+const std::string& Server::loaded() { return State().loaded; }
+
+void Server::OnCreate() {
+  haveToLoad = false;
+  Shared& state = State();
+  state.shuttingDown = false;
+  state.current = this;
+  object().SurviveSceneLoads();
+  if (auto* found = scene().Provided<GameDataManager>()) gdm = found;
+  if (auto* found = scene().Provided<GameSaveLoad>()) gsl = found;
+}
+
+void Server::OnDestroy() { State().shuttingDown = true; }
+void Server::OnQuit() { State().shuttingDown = true; }
+
+std::optional<bool> Server::ReadBoolean(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return std::nullopt;
+}
+
+void Server::Send(HttpRequest::Method method, std::string path, std::string body,
+                  std::string contentType, Reply reply) {
+  HttpRequest request{.method = method,
+                      .url = platform().settings.Text("backend.url") + std::move(path),
+                      .body = std::move(body),
+                      .contentType = std::move(contentType)};
+  if (!token().empty()) request.headers.emplace_back("Authorization", "Bearer " + token());
+  StartRoutine(Await(platform().http.Send(std::move(request)), std::move(reply)));
+}
+
+void Server::SendForm(std::string path,
+                      const std::vector<std::pair<std::string, std::string>>& form, Reply reply) {
+  Send(HttpRequest::Method::Post, std::move(path), HttpClient::Form(form), kForm, std::move(reply));
+}
+
+Routine Server::Await(std::shared_ptr<const HttpCall> call, Reply reply) {
+  const Wait answered = Until([call] { return call->done(); });
+  co_await answered;
+  if (!reply) co_return;
+  try {
+    reply(*this, call->result);
+  } catch (const std::exception& error) {
+    WriteLog(LogLevel::Warning, std::string("A backend reply could not be read: ") + error.what());
+  }
+}
+
+void Server::ShowLoading(bool shown) {
+  // The overlay belongs to the scene of `gdm`, and goes with it.
+  Object* overlay = loading ? loading.get() : gdm ? gdm->loading : nullptr;
+  if (overlay) overlay->SetActive(shown);
+}
+
+void Server::LoadGameData(const std::string& uid) {
+  if (!platform().gamesSignIn.Player()) return;
+  Server* server = Instance();
+  if (!server || uid.empty()) return;
+  server->SendForm(std::string(kMain) + "loadGameData", {{"uid", uid}},
+                   [uid](Server& self, const HttpResult& result) {
+                     if (FailedOrRefused(result)) return;
+                     const User& user = User::Instance();
+                     if (!user.mainUser || user.mainUser->uid != uid) return;
+                     // The scene that asked has gone: its game is no longer the one to replace.
+                     if (!self.gdm) return;
+                     self.ShowLoading(true);
+                     std::optional<GameData> data = FromJson<GameData>(result.text);
+                     if (!data) return self.ShowLoading(false);
+                     State().loaded = "Loaded";
+                     self.gdm->SettingDataLoaded(data);
+                   });
+}
+
+void Server::SaveGameData(const std::string& /*uid*/, const GameData& data) {
+  if (data.uid.empty()) return;
+  std::string json = ToJson(data);
+  if (json.empty()) return;
+  Send(HttpRequest::Method::Put, std::string(kMain) + "saveGameData", std::move(json), kJson, {});
+}
+
+void Server::UserChange(const std::string& email, const std::string& email2,
+                        const std::string& uid) {
+  if (email.empty() || email2.empty() || uid.empty()) return;
+  SendForm(std::string(kMain) + "userChange", {{"email", email}, {"email2", email2}, {"uid", uid}},
+           [](Server& self, const HttpResult& result) {
+             if (Failed(result) || !self.gsl) return;
+             if (ReadBoolean(result.text) == true) self.gsl->data.changeIDfinised = true;
+           });
+}
+
+void Server::NewUserJsonDBSave(const std::string& json, std::function<void()> callback) {
+  Send(HttpRequest::Method::Post, std::string(kMain) + "newUserCreate", json, kJson,
+       [callback = std::move(callback)](Server&, const HttpResult& result) {
+         if (!Failed(result) && callback) callback();
+       });
+}
+
+void Server::NewUserInventoryJsonDBSave(const std::string& json, std::function<void()> callback) {
+  Send(HttpRequest::Method::Post, std::string(kMain) + "newUserInvenCreate", json, kJson,
+       [callback = std::move(callback)](Server&, const HttpResult& result) {
+         if (!Failed(result) && callback) callback();
+       });
+}
+
+void Server::GetUserDataDB(const std::string& uid, std::function<void()> callback) {
+  Send(HttpRequest::Method::Get,
+       std::string(kMain) + "userDataReturn?uid=" + HttpClient::Escape(uid), {}, {},
+       [callback = std::move(callback)](Server&, const HttpResult& result) {
+         if (Failed(result)) return;
+         std::optional<User::userLoginData> record = FromJson<User::userLoginData>(result.text);
+         if (!record) return;
+         User::Instance().mainUser = std::move(record);
+         if (callback) callback();
+       });
+}
+
+void Server::TestInit(const std::string& uid) {
+  SendForm(std::string(kMain) + "testinit", {{"uid", uid}}, {});
+}
+
+void Server::Get() {
+  Send(HttpRequest::Method::Get, std::string(kMain) + "chat?test=asd", {}, {}, {});
+}
+
+void Server::Post() { SendForm(std::string(kMain) + "chatpost", {{"test", "myPostTest"}}, {}); }
 
 }  // namespace tovalin

@@ -1,19 +1,79 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "base/Handle.h"
 #include "engine/Component.h"
+#include "platform/HttpClient.h"
 
 namespace tovalin {
 
+class GameDataManager;
+class GameSaveLoad;
+class Object;
 struct GameData;
 
-// The client of the game's backend.
+// The client of the game's backend. Each operation is one request, sent at once and awaited by a
+// routine of the instance that sent it; nothing waits for it and nothing repeats it. Every request
+// carries the sign-in's token. The instance of a scene that has gone finishes what it began but
+// touches nothing of that scene.
 class Server : public Component {
  public:
+  // The newest instance; none while the game shuts down. Made on an object that survives scene
+  // loads when no scene has brought one.
   static Server* Instance();
+
+  // The token that proves the sign-in to the backend, or empty while signed out. Kept for the
+  // whole run; never logged.
+  static void SetToken(std::string token);
+  static const std::string& token();
+
+  // "Loaded" once a cloud record has been read in this run, else empty.
+  static const std::string& loaded();
+
+  // Only while the games service knows the player.
+  void LoadGameData(const std::string& uid);
+  // The record's own `uid` decides; it is encoded at once, so the caller may refill it.
   void SaveGameData(const std::string& uid, const GameData& data);
+  // Sends nothing unless all three are set.
+  void UserChange(const std::string& email, const std::string& email2, const std::string& uid);
+  void NewUserJsonDBSave(const std::string& json, std::function<void()> callback);
+  void NewUserInventoryJsonDBSave(const std::string& json, std::function<void()> callback);
+  // Replaces `User::mainUser` with the backend's record of `uid`, and then calls back.
   void GetUserDataDB(const std::string& uid, std::function<void()> callback);
+  void TestInit(const std::string& uid);
+  void Get();
+  void Post();
+
+  // "true" or "false" in any case with white space around it, else none.
+  static std::optional<bool> ReadBoolean(std::string_view text);
+
+  bool haveToLoad = false;  // Whether the next completed sign-in loads the cloud record.
+
+  // The scene's parts that replies act on; each turns null when its scene goes.
+  Handle<GameDataManager> gdm;
+  Handle<GameSaveLoad> gsl;
+  Handle<Object> loading;  // The overlay shown while a cloud record is read; else that of `gdm`.
+
+ private:
+  using Reply = std::function<void(Server&, const HttpResult&)>;
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnQuit() override;
+
+  // Sends at once and hands the result, whatever it is, to `reply` on a later frame.
+  void Send(HttpRequest::Method method, std::string path, std::string body, std::string contentType,
+            Reply reply);
+  void SendForm(std::string path, const std::vector<std::pair<std::string, std::string>>& form,
+                Reply reply);
+  Routine Await(std::shared_ptr<const HttpCall> call, Reply reply);
+
+  void ShowLoading(bool shown);
 };
 
 }  // namespace tovalin

@@ -1,0 +1,105 @@
+#include "game/online/account/Authentication.h"
+
+#include "base/Json.h"
+#include "engine/Runtime.h"
+#include "game/online/backend/Server.h"
+#include "platform/Platform.h"
+#include "platform/ProtectedStorage.h"
+#include "platform/Settings.h"
+
+namespace tovalin {
+namespace {
+
+struct Session {
+  std::optional<AuthUser> current;
+};
+
+Session& State() { return Runtime::Current().Shared<Session>(); }
+
+}  // namespace
+
+Authentication::Authentication(Platform& platform) : platform_(platform) {
+  if (Server::token().empty()) {
+    if (std::optional<std::string> stored = platform_.protectedStorage.Get(kTokenKey)) {
+      Server::SetToken(*stored);
+    }
+  }
+}
+
+const std::optional<AuthUser>& Authentication::currentUser() const { return State().current; }
+
+std::shared_ptr<const HttpCall> Authentication::Send(HttpRequest::Method method,
+                                                     const std::string& path, std::string form) {
+  HttpRequest request{.method = method,
+                      .url = platform_.settings.Text("backend.url") + path,
+                      .body = std::move(form),
+                      .contentType = "application/x-www-form-urlencoded"};
+  if (!Server::token().empty()) {
+    request.headers.emplace_back("Authorization", "Bearer " + Server::token());
+  }
+  return platform_.http.Send(std::move(request));
+}
+
+std::shared_ptr<const HttpCall> Authentication::SignInAnonymously() {
+  if (!Server::token().empty()) return Send(HttpRequest::Method::Get, "/auth1/account", {});
+  return Send(HttpRequest::Method::Post, "/auth1/anonymous", {});
+}
+
+std::shared_ptr<const HttpCall> Authentication::ResumeOrSignInAnonymously(const HttpCall& resumed) {
+  if (resumed.result.kind == HttpResult::Kind::HttpError && resumed.result.status == 401) Forget();
+  return Send(HttpRequest::Method::Post, "/auth1/anonymous", {});
+}
+
+std::shared_ptr<const HttpCall> Authentication::SignInAsPlayer(const std::string& player,
+                                                               const std::string& secret) {
+  return Send(HttpRequest::Method::Post, "/auth1/player",
+              HttpClient::Form({{"player", player}, {"secret", secret}}));
+}
+
+std::shared_ptr<const HttpCall> Authentication::LinkPlayer(const std::string& player,
+                                                           const std::string& secret) {
+  return Send(HttpRequest::Method::Post, "/auth1/link",
+              HttpClient::Form({{"player", player}, {"secret", secret}}));
+}
+
+std::optional<AuthUser> Authentication::Finish(const HttpCall& call) {
+  if (call.result.kind != HttpResult::Kind::Answer) return std::nullopt;
+  const std::optional<Json> reply = Json::Parse(call.result.text);
+  if (!reply) return std::nullopt;
+  const auto text = [&](std::string_view key) {
+    const Json* found = reply->Find(key);
+    const std::string* value = found ? found->As<std::string>() : nullptr;
+    return value ? *value : std::string();
+  };
+  AuthUser user{.uid = text("uid"), .player = text("player")};
+  if (const Json* created = reply->Find("createDate")) {
+    user.createDate = static_cast<std::uint64_t>(created->Number().value_or(0));
+  }
+  if (user.uid.empty()) return std::nullopt;
+  if (const std::string token = text("token"); !token.empty()) {
+    Server::SetToken(token);
+    platform_.protectedStorage.Set(kTokenKey, token);
+  }
+  State().current = user;
+  return user;
+}
+
+void Authentication::SignOut() {
+  if (!State().current) return;
+  Send(HttpRequest::Method::Post, "/auth1/signOut", {});
+  Forget();
+}
+
+void Authentication::Delete() {
+  if (!State().current) return;
+  Send(HttpRequest::Method::Post, "/auth1/delete", {});
+  Forget();
+}
+
+void Authentication::Forget() {
+  State().current.reset();
+  Server::SetToken("");
+  platform_.protectedStorage.Delete(kTokenKey);
+}
+
+}  // namespace tovalin
