@@ -21,7 +21,6 @@ constexpr std::array<SideLook, kSideButtonCount> kSideLooks{{
     {"shop", "ui/shop"},
     {"missions", "ui/missions"},
     {"collection", "ui/collection"},
-    {"wallpaper", "ui/stickers"},
     {"settings", "ui/settings"},
     {"capture", "ui/capture"},
     {"mail", "ui/mail", Tone::Build},

@@ -15,14 +15,13 @@ enum class SideButton {
   Shop,
   Missions,
   Collection,
-  Wallpaper,
   Settings,
   Capture,
   Mail,
   Review,
   Away,
 };
-inline constexpr int kSideButtonCount = 9;
+inline constexpr int kSideButtonCount = 8;
 
 struct HudButton {
   Button* button = nullptr;

@@ -6,6 +6,7 @@
 #include "game/progression/collection/CollectRow.h"
 #include "game/progression/stickers/StickerArt.h"
 #include "game/progression/stickers/StickerManager.h"
+#include "game/progression/wallpaper/WallpaperManager.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/windows/Windows.h"
@@ -133,8 +134,8 @@ void BuildCollectionWindow(Scene& scene) {
   collection.texts = {frame.title, shopWay->caption};
 
   BuildStickerShop(scene);
-  auto& stickers = scene.Manager<StickerManager>();
-  shopWay->onClick.Add([&stickers] { stickers.Open(); });
+  // The way into the shop is the wallpaper maker's: it lays the maker's backdrop under the menu.
+  scene.Manager<WallpaperManager>().openBtn = shopWay;
 }
 
 }  // namespace tovalin

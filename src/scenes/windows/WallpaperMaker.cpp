@@ -3,10 +3,11 @@
 #include "engine/Scene.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
+#include "game/progression/stickers/StickerArt.h"
+#include "game/progression/stickers/StickerManager.h"
 #include "game/progression/wallpaper/CameraCanvasColorPicker.h"
 #include "game/progression/wallpaper/WallpaperManager.h"
 #include "game/progression/wallpaper/ZUVImageGrid.h"
-#include "scenes/hud/Hud.h"
 #include "scenes/kit/Entrances.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/windows/Windows.h"
@@ -21,11 +22,6 @@ constexpr float kPanelHeight = 1010;
 constexpr float kFoldedHeight = 150;
 constexpr float kPickerSide = 300;
 
-// Until the sticker shop lists its packs here, the maker picks among these pictures.
-constexpr std::array<std::string_view, 8> kStandInStickers{
-    "icons/toy-0",  "icons/toy-1",  "icons/toy-2", "icons/deco-0",
-    "icons/deco-1", "icons/deco-2", "icons/toy-3", "icons/deco-3"};
-
 void StickerCells(Node backdrop, WallpaperManager& maker) {
   const Vec2 canvas = Scene::CanvasSize();
   const Panel cells = backdrop.Stack().Pin(kCenter).Size(canvas.x, canvas.y);
@@ -33,7 +29,8 @@ void StickerCells(Node backdrop, WallpaperManager& maker) {
   grid.canvasRect = &cells.box();
   grid.imgParent = cells;
   for (int k = 0; k < kCells; ++k) {
-    const auto cell = cells.Icon("icons/toy-0", 100).Pin(kTopLeft);
+    const auto cell = cells.Icon({}, 100).Pin(kTopLeft);
+    cell->picture = StickerPicture(0, 0);
     grid.imgs.push_back({.stickerImg = &*cell, .stickerRect = &cell.box()});
   }
   maker.imgGrid = &grid;
@@ -119,39 +116,33 @@ void ControlPanel(Node edit, WallpaperManager& maker) {
   maker.anim = &fold;
 }
 
-void StandInStickerList(Scene& scene, WallpaperManager& maker) {
-  Window frame = Kit(scene).Popup("sticker-list");
-  frame.title.Says("SelectSticker");
-  Object* win = frame.win;
-  Object* backdrop = frame.backdrop;
-  const auto hide = [win, backdrop] {
-    win->SetActive(false);
-    backdrop->SetActive(false);
+// The maker picks among the stickers of owned packs through the sticker menu, and the menu's
+// button leads into the maker.
+void StickerMenuHooks(Scene& scene, WallpaperManager& maker) {
+  auto& stickers = scene.Manager<StickerManager>();
+  StickerShopUI& list = *stickers.shopInventoryUI;
+  maker.sm.open = [&stickers] { stickers.Open(); };
+  maker.sm.openPicker = [&list] { list.ShopInventoryOpen(false, true); };
+  maker.sm.hide = [&list] {
+    list.spUI->Show(false);
+    list.Show(false);
   };
-  const Panel grid = frame.body.Grid(4, 20);
-  for (std::size_t j = 0; j < kStandInStickers.size(); ++j) {
-    const Picture picture = Art(kStandInStickers[j]);
-    const auto button = grid.CardButton("sticker-" + std::to_string(j)).Size(160, 160);
-    button.Icon(kStandInStickers[j], 130);
-    button->onClick.Add([&maker, hide, j, picture] {
-      maker.StickerImageChange(static_cast<int>(j), picture);
-      hide();
-    });
-  }
-  frame.close->onClick.Add(hide);
-  maker.sm.openPicker = [win, backdrop] {
-    backdrop->SetActive(true);
-    win->SetActive(true);
+  maker.sm.hideMenu = [&stickers] {
+    if (stickers.menuUI) stickers.menuUI->SetActive(false);
   };
-  maker.sm.hide = hide;
-  maker.sm.listShown = [win] { return win->activeSelf(); };
+  maker.sm.listShown = [&list] { return list.win->activeSelf(); };
+  list.pickSticker = [&maker](int id, Picture picture) { maker.StickerImageChange(id, picture); };
+  stickers.openMaker = [&maker] { maker.OpenMaker(); };
+  // Leaving the menu without entering the maker leaves the maker's backdrop too.
+  stickers.onClose = [&maker] {
+    if (!maker.makerUI->activeSelf()) maker.Close();
+  };
 }
 
 }  // namespace
 
 void BuildWallpaperMaker(Scene& scene) {
   auto& maker = scene.Manager<WallpaperManager>();
-  maker.openBtn = scene.Manager<Hud>().Take(SideButton::Wallpaper).button;
 
   const Panel screen = Kit(scene).Screen(Layer::Windows, "wallpaper");
   const auto backdrop = screen.Veil(kFirstColour).Hidden();
@@ -164,7 +155,7 @@ void BuildWallpaperMaker(Scene& scene) {
   ControlPanel(edit, maker);
   maker.x = edit.PictureButton("close", "ui/close", 108).At(kTopRight, kCorner);
 
-  StandInStickerList(scene, maker);
+  StickerMenuHooks(scene, maker);
 }
 
 }  // namespace tovalin

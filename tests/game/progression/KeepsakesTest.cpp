@@ -5,10 +5,14 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Box.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/progression/capture/CaptureWindow.h"
+#include "game/progression/stickers/StickerArt.h"
+#include "game/progression/stickers/StickerBuyDataManager.h"
+#include "game/progression/stickers/StickerManager.h"
 #include "game/progression/wallpaper/CameraCanvasColorPicker.h"
 #include "game/progression/wallpaper/WallpaperManager.h"
 #include "game/progression/wallpaper/ZUVImageGrid.h"
@@ -18,6 +22,9 @@ namespace tovalin {
 namespace {
 
 constexpr std::string_view kVillage = "include play/steps/enter-full-village.play";
+// Through the collection and its sticker menu into the maker.
+constexpr std::string_view kIntoMaker =
+    "tap hud/collection\ntap collection/sticker-shop\ntap sticker-menu/maker\nwait 0.5";
 constexpr std::string_view kSharingFails = R"({"standIns": {"sharing": {"fails": true}}})";
 
 // The picker's strip and square, in pixels of the 540 by 960 test screen.
@@ -68,7 +75,9 @@ TEST(WallpaperManager, LaysOutAStaggeredPatternThatTheGapsReshape) {
 TEST(WallpaperManager, ResizesTheSingleStickerAloneAndThePatternWhole) {
   TestGame game;
   game.Do(kVillage);
-  game.Do("tap hud/wallpaper\ntap wallpaper/maker/single\ntap sticker-list/sticker-1");
+  game.Get<StickerBuyDataManager>().stickerDataList[3].get = true;
+  game.Do(kIntoMaker);
+  game.Do("tap wallpaper/maker/single\ntap pack-3/open\ntap pack-3/sticker-1");
   auto& maker = game.Get<WallpaperManager>();
   ZUVImageGrid& grid = *maker.imgGrid;
   ASSERT_TRUE(grid.isSingleImg());
@@ -80,16 +89,55 @@ TEST(WallpaperManager, ResizesTheSingleStickerAloneAndThePatternWhole) {
   EXPECT_FLOAT_EQ(grid.imgs[5].stickerRect->object().scale.x, 0.55f);
 
   // Closing the list without a pick changes nothing.
-  game.Do("tap wallpaper/maker/pattern\ntap sticker-list/close\nwait 0.5");
+  game.Do("tap wallpaper/maker/pattern\ntap stickers/close\nwait 0.5");
   EXPECT_TRUE(grid.isSingleImg());
   EXPECT_EQ(grid.imgs[0].stickerImg->picture, grid.imgs[5].stickerImg->picture);
 
-  game.Do("tap wallpaper/maker/pattern\ntap sticker-list/sticker-2");
+  game.Do("tap wallpaper/maker/pattern\ntap pack-3/open\ntap pack-3/sticker-2");
   EXPECT_FALSE(grid.isSingleImg());
+  EXPECT_EQ(grid.imgs[4].stickerImg->picture, StickerPicture(3, 2));
   EXPECT_TRUE(maker.sliderGapX->interactable);
   for (int k = 0; k < grid.ShownCount(); ++k) {
     EXPECT_FLOAT_EQ(grid.imgs[k].stickerRect->object().scale.x, 0.8f) << k;
   }
+}
+
+// The way in leads through the sticker menu, whose picker opens only owned packs; leaving the menu
+// without entering the maker leaves the maker and the capture flag too.
+TEST(WallpaperManager, EntersThroughTheStickerMenuAndPicksOnlyOwnedStickers) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& maker = game.Get<WallpaperManager>();
+  auto& stickers = game.Get<StickerManager>();
+  game.Get<StickerBuyDataManager>().stickerDataList[5].get = true;
+
+  game.Do("tap hud/collection\ntap collection/sticker-shop\nwait 0.5");
+  EXPECT_TRUE(maker.bgColor->object().activeSelf());
+  EXPECT_FALSE(maker.makerUI->activeSelf());
+  EXPECT_TRUE(maker.gsl->isCapture);
+  game.Do("tap sticker-menu/close\nwait 0.5");
+  EXPECT_FALSE(maker.bgColor->object().activeSelf());
+  EXPECT_FALSE(maker.gsl->isCapture);
+
+  game.Do(kIntoMaker);
+  EXPECT_TRUE(maker.makerUI->activeSelf());
+  EXPECT_FALSE(stickers.menuUI->activeSelf());
+  game.Do("tap wallpaper/maker/single\nwait 0.2");
+  const auto& rows = stickers.shopInventoryUI->stickerPacks;
+  EXPECT_TRUE(rows[5].btn->interactable);
+  EXPECT_FALSE(rows[4].btn->interactable);
+  EXPECT_FALSE(rows[5].has->object().activeSelf());
+  game.Do("tap pack-5/open\ntap pack-5/sticker-0\nwait 0.2");
+  EXPECT_FALSE(stickers.shopInventoryUI->win->activeSelf());
+  EXPECT_EQ(maker.imgGrid->imgs[0].stickerImg->picture, StickerPicture(5, 0));
+
+  // Back in the menu, the maker's panel makes way and its button leads back.
+  game.Do("tap wallpaper/maker/menu\nwait 0.2");
+  EXPECT_FALSE(maker.makerUI->activeSelf());
+  EXPECT_TRUE(stickers.menuUI->activeSelf());
+  game.Do("tap sticker-menu/maker\nwait 0.2");
+  EXPECT_TRUE(maker.makerUI->activeSelf());
+  EXPECT_TRUE(maker.gsl->isCapture);
 }
 
 TEST(CameraCanvasColorPicker, TellsHueSaturationAndValue) {
@@ -113,7 +161,7 @@ TEST(CameraCanvasColorPicker, TellsHueSaturationAndValue) {
 TEST(CameraCanvasColorPicker, FollowsThePointerAndReportsOnlyChanges) {
   TestGame game;
   game.Do(kVillage);
-  game.Do("tap hud/wallpaper\nwait 0.5");
+  game.Do(kIntoMaker);
   auto& picker = *game.Get<WallpaperManager>().colorPicker;
   int changes = 0;
   picker.SetOnValueChangeCallback([&changes](Color) { ++changes; });
@@ -153,7 +201,8 @@ TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
   TestGame game({.settingsJson = std::string(kSharingFails)});
   game.Do(kVillage);
 
-  game.Do("tap hud/wallpaper\ntap wallpaper/maker/share\nwait 0.2");
+  game.Do(kIntoMaker);
+  game.Do("tap wallpaper/maker/share\nwait 0.2");
   game.Do("see The picture could not be shared");
   auto& maker = game.Get<WallpaperManager>();
   EXPECT_FLOAT_EQ(maker.editUI->scale.x, 1);

@@ -181,6 +181,7 @@ void StickerManager::CloseMenu() {
   // Once the shop is closed, time away counts again, unless something else had stopped it.
   if (raisedCapture_) gsl->isCapture = false;
   raisedCapture_ = false;
+  if (onClose) onClose();
 }
 
 }  // namespace tovalin

@@ -125,6 +125,7 @@ class StickerManager : public Component {
   Label* star = nullptr;
   Button* editorBtn = nullptr;  // Into the wallpaper maker; shown while `openMaker` is set.
   std::function<void()> openMaker;
+  std::function<void()> onClose;  // Told after the menu closes.
 
  private:
   REFERENCES(shopInventoryUI, cm, sbdm, gsl, sc, star);

@@ -1,6 +1,5 @@
 #include "game/progression/wallpaper/WallpaperManager.h"
 
-#include "base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +21,7 @@ void WallpaperManager::OnCreate() {
   openBtn->onClick.Add([this] { Open(); });
   x->onClick.Add([this] { Close(); });
   menuBtn->onClick.Add([this] {
+    makerUI->SetActive(false);
     if (sm.open) sm.open();
   });
   stickerBtn->onClick.Add([this] { StartRoutine(SetSingleImg()); });
@@ -52,13 +52,14 @@ void WallpaperManager::Open() {
   mm->MissionClearCheck(MissionCode::OpenWallpaperMaker, 0, 1);
   bgColor->SetActive(true);
   makerUI->SetActive(false);
+  // Raised before the menu opens, so that closing the menu leaves it to the maker's close.
+  gsl->isCapture = true;
   if (sm.open) {
     sm.open();
   } else {
     // Without a sticker menu the way leads straight on.
     OpenMaker();
   }
-  gsl->isCapture = true;
 }
 
 void WallpaperManager::OpenMaker() {
@@ -113,12 +114,6 @@ Routine WallpaperManager::Share() {
 
 void WallpaperManager::ChangeText() {
   StringManager& strings = *gsl->stringManager;
-  if (sm.namePack) {
-    const std::string& format = strings.GetLang("StickerPackName");
-    for (int row = 0; row < sm.packCount; ++row) {
-      sm.namePack(row, Format(format, strings.GetLang(Format("StickerPackName{0}", row))));
-    }
-  }
   constexpr std::array<const char*, 7> kKeys{"Pattern",     "CenterPattern", "RepeatPattern",
                                              "StickerSize", "IntervalTB",    "IntervalRL",
                                              "BGColor"};

@@ -46,9 +46,6 @@ class WallpaperManager : public Component {
     std::function<void()> hide;        // The pack view and the list.
     std::function<void()> hideMenu;
     std::function<bool()> listShown;
-    // The name of pack `row` for a row of the list.
-    std::function<void(int row, const std::string& name)> namePack;
-    int packCount = 0;
   };
   StickerMenu sm;
 
