@@ -12,6 +12,8 @@
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/text/StringManager.h"
+#include "game/progression/collection/CollectDataList.h"
+#include "game/progression/collection/CollectRow.h"
 #include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
 #include "game/progression/toys/DecoWin.h"
@@ -203,7 +205,11 @@ TEST_F(ToysAndBoxesTest, ABoxAddsItsPartsAtOnceAndItsWindowCountsThemUp) {
   // 18 parts of toy 0 at level 1, and a record of 5 more.
   BoxOpen& opener = game.Get<BoxOpen>();
   game.Get<ToyDecoDataManager>().toyLevelList[0] = 1;
+  // Every box opened, paid or free, counts once for the collection.
+  const int& boxesOpened = game.Get<CollectDataList>().Row(CollectRow::BoxesOpened).now;
+  const int boxesBefore = boxesOpened;
   opener.OpenBox(BoxOpen::kPaidBox, "0/0/5/18#1/3/6/0#");
+  EXPECT_EQ(boxesOpened, boxesBefore + 1);
   game.RunFrame();
   EXPECT_TRUE(opener.win->IsActive());
   EXPECT_TRUE(opener.boxList[0]->activeSelf() && !opener.boxList[1]->activeSelf());
@@ -228,6 +234,7 @@ TEST_F(ToysAndBoxesTest, ABoxAddsItsPartsAtOnceAndItsWindowCountsThemUp) {
   // A free box of a toy that has not been made; its parts now make it, from the list.
   game.Get<ToyDecoDataManager>().toyPartsList[2] = 13;
   opener.OpenBox(BoxOpen::kFreeBox, "0/2/5/8#");
+  EXPECT_EQ(boxesOpened, boxesBefore + 2);
   game.RunFrame();
   EXPECT_TRUE(opener.boxList[1]->activeSelf() && !opener.boxList[0]->activeSelf());
   game.Do("tap box-open/tap\nwait 2.6\ntap box-open/level-up\ntap toy-2/make");
