@@ -12,6 +12,7 @@
 
 namespace tovalin {
 
+class CouponManager;
 class GameDataManager;
 class GameSaveLoad;
 class Object;
@@ -45,6 +46,9 @@ class Server : public Component {
   void NewUserInventoryJsonDBSave(const std::string& json, std::function<void()> callback);
   // Replaces `User::mainUser` with the backend's record of `uid`, and then calls back.
   void GetUserDataDB(const std::string& uid, std::function<void()> callback);
+  // Redeems the coupon `tid` for the account `uid` under the loading overlay, and hands the gift to
+  // the scene's coupon panel, or shows it the refusal. A connection error shows nothing.
+  void UseCoupon(const std::string& uid, const std::string& tid);
   void TestInit(const std::string& uid);
   void Get();
   void Post();
@@ -57,6 +61,7 @@ class Server : public Component {
   // The scene's parts that replies act on; each turns null when its scene goes.
   Handle<GameDataManager> gdm;
   Handle<GameSaveLoad> gsl;
+  Handle<CouponManager> coupons;
   Handle<Object> loading;  // The overlay shown while a cloud record is read; else that of `gdm`.
 
  private:
