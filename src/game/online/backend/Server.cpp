@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/save/TestCheck.h"
 #include "game/online/account/User.h"
 #include "game/online/cloud/GameDataManager.h"
 #include "game/online/coupon/CouponManager.h"
@@ -200,6 +201,25 @@ void Server::UseCoupon(const std::string& uid, const std::string& tid) {
     if (coupons) coupons->ShowFailure();
     ShowLoading(false);
   }
+}
+
+void Server::GetBannedUserCheck() {
+  const User& user = User::Instance();
+  if (!user.IsSignedIn() || !gsl || !gsl->tc || !gsl->tc->banCheck) return;
+  GetBannedUserCheckToServer(user.mainUser->uid);
+}
+
+void Server::GetBannedUserCheckToServer(const std::string& uid) {
+  SendForm(std::string(kMain) + "bannedUser", {{"uid", uid}},
+           [uid](Server& self, const HttpResult& result) {
+             const User& user = User::Instance();
+             const bool banned = !FailedOrRefused(result) && ReadBoolean(result.text) == true;
+             if (banned && user.mainUser && user.mainUser->uid == uid) {
+               if (self.gdm) self.gdm->ChangeSceneForBannedUser();
+               return;
+             }
+             if (self.haveToLoad && user.mainUser) self.LoadGameData(user.mainUser->uid);
+           });
 }
 
 void Server::TestInit(const std::string& uid) {

@@ -49,6 +49,9 @@ class Server : public Component {
   // Redeems the coupon `tid` for the account `uid` under the loading overlay, and hands the gift to
   // the scene's coupon panel, or shows it the refusal. A connection error shows nothing.
   void UseCoupon(const std::string& uid, const std::string& tid);
+  // Asks whether the signed-in account is banned, when the build checks for bans, and shows the
+  // ban scene if it is. Otherwise, failures included, loads the cloud record when one is due.
+  void GetBannedUserCheck();
   void TestInit(const std::string& uid);
   void Get();
   void Post();
@@ -79,6 +82,7 @@ class Server : public Component {
   Routine Await(std::shared_ptr<const HttpCall> call, Reply reply);
 
   void ShowLoading(bool shown);
+  void GetBannedUserCheckToServer(const std::string& uid);
 };
 
 }  // namespace tovalin
