@@ -2,6 +2,7 @@
 
 #include "engine/Scenes.h"
 #include "game/foundation/boot/SceneNames.h"
+#include "scenes/BannedScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/cats/Cats.h"
@@ -19,6 +20,7 @@ struct SceneEntry {
 constexpr SceneEntry kScenes[] = {
     {kBootScene, BuildBootScene},
     {kMainScene, BuildMainScene},
+    {kBannedScene, BuildBannedScene},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "base/Format.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/TextField.h"
 #include "game/foundation/interface/SettingWin.h"
+#include "game/online/coupon/CouponManager.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/windows/Windows.h"
@@ -81,15 +83,22 @@ void BuildSettingsWindow(Scene& scene) {
   Label* language = AddHeading(languages, "ui/globe");
   AddLanguageButtons(languages, view);
 
-  // The coupon panel puts its field and button at the end of "settings/coupon".
   const auto coupon = frame.body.Card().Vertical().Pad(22).Gap(10).Named("coupon");
   Label* couponTitle = AddHeading(coupon, "ui/ticket");
   Label* couponDesc = coupon.Paragraph(Text::Quiet).FontSize(28).Left();
+  auto& coupons = scene.Manager<CouponManager>();
+  const Panel entry = coupon.Row(14);
+  const auto field = entry.TextField("code").Size(kFill, 96);
+  coupons.couponInsert = field;
+  const auto use = entry.Button("use").Size(220, 96).FontSize(32);
+  use->onClick.Add([&coupons] { coupons.UseCoupon(); });
+  coupons.okBtn = use;
 
   AddLinks(frame.body, view);
   AddUserId(frame.body, view);
   view.uiText = {frame.title, music.name,  effects.name, view.emailBtn->caption,
-                 language,    couponTitle, couponDesc};
+                 language,    couponTitle, couponDesc,   &field->placeholder(),
+                 use->caption};
 }
 
 }  // namespace tovalin

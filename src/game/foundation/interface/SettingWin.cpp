@@ -28,8 +28,8 @@ constexpr std::array<int, Language::kCount> kButtonLanguages{
     Language::language_Russia,
 };
 
-constexpr std::array kTextKeys{"SettingTitle", "BGSound", "EffectSound", "Support",
-                               "Language",     "Coupon",  "CouponDesc"};
+constexpr std::array kTextKeys{"SettingTitle", "BGSound",    "EffectSound", "Support",  "Language",
+                               "Coupon",       "CouponDesc", "CouponHint",  "CouponUse"};
 
 constexpr std::string_view kMailSubject = "[Ver-2023.4.3] Support request - Tovalin";
 constexpr std::string_view kMailBody =

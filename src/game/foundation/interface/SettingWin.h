@@ -55,8 +55,8 @@ class SettingWin : public Component {
   Animator* bgBtnAnim = nullptr;
   Animator* seBtnAnim = nullptr;
   std::array<Button*, Language::kCount> langBtns{};
-  // Title, music, effects, support, language, and the coupon's title and description.
-  std::array<Label*, 7> uiText{};
+  // Title, music, effects, support, language, and the coupon's title, description, hint and button.
+  std::array<Label*, 9> uiText{};
   Label* authIDText = nullptr;
   GameSaveLoad* gsl = nullptr;
   SoundClick* sc = nullptr;

@@ -10,8 +10,10 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/save/TestCheck.h"
 #include "game/online/account/User.h"
 #include "game/online/cloud/GameDataManager.h"
+#include "game/online/coupon/CouponManager.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
@@ -65,6 +67,7 @@ void Server::OnCreate() {
   object().SurviveSceneLoads();
   if (auto* found = scene().Provided<GameDataManager>()) gdm = found;
   if (auto* found = scene().Provided<GameSaveLoad>()) gsl = found;
+  if (auto* found = scene().Provided<CouponManager>()) coupons = found;
 }
 
 void Server::OnDestroy() { State().shuttingDown = true; }
@@ -174,6 +177,49 @@ void Server::GetUserDataDB(const std::string& uid, std::function<void()> callbac
          User::Instance().mainUser = std::move(record);
          if (callback) callback();
        });
+}
+
+void Server::UseCoupon(const std::string& uid, const std::string& tid) {
+  ShowLoading(true);
+  const auto reply = [](Server& self, const HttpResult& result) {
+    CouponManager* panel = self.coupons.get();
+    if (Failed(result) || !panel) return self.ShowLoading(false);
+    const std::optional<CouponManager::coupon> gift =
+        result.kind == HttpResult::Kind::Answer ? FromJson<CouponManager::coupon>(result.text)
+                                                : std::nullopt;
+    if (!gift || gift->tid.empty()) {
+      panel->ShowFailure();
+      return self.ShowLoading(false);
+    }
+    panel->Grant(*gift);
+    self.ShowLoading(false);
+  };
+  try {
+    SendForm(std::string(kMain) + "useCoupon", {{"uid", uid}, {"tid", tid}}, reply);
+  } catch (const std::exception& error) {
+    WriteLog(LogLevel::Warning, std::string("A coupon could not be sent: ") + error.what());
+    if (coupons) coupons->ShowFailure();
+    ShowLoading(false);
+  }
+}
+
+void Server::GetBannedUserCheck() {
+  const User& user = User::Instance();
+  if (!user.IsSignedIn() || !gsl || !gsl->tc || !gsl->tc->banCheck) return;
+  GetBannedUserCheckToServer(user.mainUser->uid);
+}
+
+void Server::GetBannedUserCheckToServer(const std::string& uid) {
+  SendForm(std::string(kMain) + "bannedUser", {{"uid", uid}},
+           [uid](Server& self, const HttpResult& result) {
+             const User& user = User::Instance();
+             const bool banned = !FailedOrRefused(result) && ReadBoolean(result.text) == true;
+             if (banned && user.mainUser && user.mainUser->uid == uid) {
+               if (self.gdm) self.gdm->ChangeSceneForBannedUser();
+               return;
+             }
+             if (self.haveToLoad && user.mainUser) self.LoadGameData(user.mainUser->uid);
+           });
 }
 
 void Server::TestInit(const std::string& uid) {

@@ -12,6 +12,7 @@
 
 namespace tovalin {
 
+class CouponManager;
 class GameDataManager;
 class GameSaveLoad;
 class Object;
@@ -45,6 +46,12 @@ class Server : public Component {
   void NewUserInventoryJsonDBSave(const std::string& json, std::function<void()> callback);
   // Replaces `User::mainUser` with the backend's record of `uid`, and then calls back.
   void GetUserDataDB(const std::string& uid, std::function<void()> callback);
+  // Redeems the coupon `tid` for the account `uid` under the loading overlay, and hands the gift to
+  // the scene's coupon panel, or shows it the refusal. A connection error shows nothing.
+  void UseCoupon(const std::string& uid, const std::string& tid);
+  // Asks whether the signed-in account is banned, when the build checks for bans, and shows the
+  // ban scene if it is. Otherwise, failures included, loads the cloud record when one is due.
+  void GetBannedUserCheck();
   void TestInit(const std::string& uid);
   void Get();
   void Post();
@@ -57,6 +64,7 @@ class Server : public Component {
   // The scene's parts that replies act on; each turns null when its scene goes.
   Handle<GameDataManager> gdm;
   Handle<GameSaveLoad> gsl;
+  Handle<CouponManager> coupons;
   Handle<Object> loading;  // The overlay shown while a cloud record is read; else that of `gdm`.
 
  private:
@@ -74,6 +82,7 @@ class Server : public Component {
   Routine Await(std::shared_ptr<const HttpCall> call, Reply reply);
 
   void ShowLoading(bool shown);
+  void GetBannedUserCheckToServer(const std::string& uid);
 };
 
 }  // namespace tovalin
