@@ -20,6 +20,7 @@
 #include "game/progression/shop/ShopStringManager.h"
 #include "game/progression/shop/ShopWin.h"
 #include "game/progression/shop/ZUVRefundLimitManager.h"
+#include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
@@ -144,6 +145,16 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   box.ad->shopWin = &view;
   box.ad->shopBtnAlertNum = ShopWin::kBoxes;
   view.boxBtn[1] = box.button;
+  // While free boxes are stored, the button takes one of them instead of showing an ad.
+  auto& stored = box.button.Add<BoxButton>();
+  stored.id = BoxButton::kFreeBoxes;
+  stored.btn = box.button;
+  stored.adBtn = box.ad;
+  stored.gsl = &scene.Manager<GameSaveLoad>();
+  stored.freeText = Node(box.button.box()).Label(Text::Small).Says("FreeToUse").Hidden();
+  const auto count = freeCard.Pill(palette::kHoney).Hidden();
+  stored.cntText = count;
+  stored.cnt = &count.object();
   view.boxAlert[0] = box.button.Dot();
   texts.watchADs.push_back(box.button->caption);
   parts.shop.adBtnList.push_back(box.ad);
