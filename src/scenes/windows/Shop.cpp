@@ -64,6 +64,15 @@ Widget<Button> Offer(Node list, std::string_view icon, Label*& name, std::string
   return priced ? pressed.TwoLines() : pressed;
 }
 
+// The word and the count that a box button shows while boxes are stored.
+void StoredCount(BoxButton& box, Widget<Button> button) {
+  const Node inside(button.box());
+  box.freeText = inside.Label(Text::Small).Says("FreeToUse").Hidden();
+  const auto count = inside.Pill(palette::kHoney).Hidden();
+  box.cntText = count;
+  box.cnt = count;
+}
+
 Panel Heading(Node list, Label*& text) {
   auto row = list.Row(12).Pad(8, 10, 8, 0);
   text = row.Label(Text::Heading).Left();
@@ -132,8 +141,17 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   parts.shop.cashPrice[1] = view.cashBtn[1]->subline;
 
   Heading(list, texts.texts[3]);
-  view.boxBtn[0] = Offer(list, "ui/gift", texts.boxNames[1], "box", Tone::Gem);
-  parts.shop.boxPrice[0] = view.boxBtn[0]->subline;
+  const auto paid = Offer(list, "ui/gift", texts.boxNames[1], "box", Tone::Gem);
+  view.boxBtn[0] = paid;
+  auto& paidBox = paid.Add<BoxButton>();
+  paidBox.id = BoxButton::kPaidBoxes;
+  paidBox.jewNeed = JweChecker::GetUseCashByNum(GemSpend::Box);
+  paidBox.btn = paid;
+  paidBox.gsl = &scene.Manager<GameSaveLoad>();
+  paidBox.payText = paid->subline;
+  paidBox.payText->SetText("<sprite=3> " + std::to_string(paidBox.jewNeed));
+  StoredCount(paidBox, paid);
+  parts.shop.boxButton = &paidBox;
 
   auto freeCard = list.Card().Height(kOfferHeight).Pad(22, 10).Gap(18);
   freeCard.Icon("ui/gift", 104).Tint(palette::kSky);
@@ -151,10 +169,7 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   stored.btn = box.button;
   stored.adBtn = box.ad;
   stored.gsl = &scene.Manager<GameSaveLoad>();
-  stored.freeText = Node(box.button.box()).Label(Text::Small).Says("FreeToUse").Hidden();
-  const auto count = freeCard.Pill(palette::kHoney).Hidden();
-  stored.cntText = count;
-  stored.cnt = &count.object();
+  StoredCount(stored, box.button);
   view.boxAlert[0] = box.button.Dot();
   texts.watchADs.push_back(box.button->caption);
   parts.shop.adBtnList.push_back(box.ad);
