@@ -103,6 +103,10 @@ void ThanksGift(Node list, ShopParts& parts, Scene& scene) {
   auto passLines = pass.Column(2);
   ticket.text[0] = passLines.Label(Text::Body).Left();
   ticket.text[1] = passLines.Paragraph(Text::Small).Left();
+  auto watched = panel.Row(14);
+  ticket.text[2] = watched.Label(Text::Quiet).Left().Width(kFit);
+  ticket.adCntSlider = watched.Gauge(palette::kHoney);
+  parts.shop.ticket = &ticket;
 }
 
 void CoinsPage(Node page, ShopParts& parts, Scene& scene) {

@@ -1,9 +1,11 @@
 #include "game/progression/shop/ShopManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/foundation/interface/ClickEffect.h"
 #include "game/foundation/interface/ToggleGroupColor.h"
 #include "game/foundation/money/JweChecker.h"
@@ -14,6 +16,7 @@
 #include "game/foundation/sound/SoundClick.h"
 #include "game/foundation/text/StringManager.h"
 #include "game/online/ads/ADButton.h"
+#include "game/online/ads/TicketManager.h"
 #include "game/progression/missions/MissionCode.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/shop/PackageManager.h"
@@ -185,6 +188,9 @@ void ShopManager::ThanksGiftSetting() {
     shopWin->thanksGiftText->SetText(std::to_string(data.adCnt) + " / " +
                                      std::to_string(data.adMax));
     shopWin->thanksGift->interactable = data.adCnt >= data.adMax;
+    if (ticket && ticket->adCntSlider && data.adMax > 0) {
+      ticket->adCntSlider->SetValue(std::min(1.0f, static_cast<float>(data.adCnt) / data.adMax));
+    }
     SetAlert();
   }
   PresentBlankOnOff();

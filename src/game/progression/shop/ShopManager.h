@@ -9,6 +9,7 @@
 namespace tovalin {
 
 class BoxButton;
+class TicketManager;
 class ADButton;
 class BoxOpen;
 class Button;
@@ -73,8 +74,9 @@ class ShopManager : public Component {
   BoxOpen* bo = nullptr;
   GameSaveLoad* gsl = nullptr;
   std::vector<ADButton*> adBtnList;
-  Object* presentBlank = nullptr;  // The thanks-gift panel; the list closes up while it is hidden.
-  BoxButton* boxButton = nullptr;  // The paid box.
+  Object* presentBlank = nullptr;   // The thanks-gift panel; the list closes up while it is hidden.
+  BoxButton* boxButton = nullptr;   // The paid box.
+  TicketManager* ticket = nullptr;  // Its gauge follows the ads towards the thanks gift.
   // What each packet button shows under its name: a price, or the free count.
   std::array<Label*, 2> cashPrice{};
 
