@@ -66,11 +66,13 @@ Widget<Button> Offer(Node list, std::string_view icon, Label*& name, std::string
 
 // The word and the count that a box button shows while boxes are stored.
 void StoredCount(BoxButton& box, Widget<Button> button) {
-  const Node inside(button.box());
-  box.freeText = inside.Label(Text::Small).Says("FreeToUse").Hidden();
-  const auto count = inside.Pill(palette::kHoney).Hidden();
+  // In the caption's place, and the count beside it.
+  const Node lines(*button->caption->object().parent()->Get<Box>());
+  box.freeText = lines.Label(Text::Caption).Says("FreeToUse").Hidden();
+  const auto count = Node(button.box()).Pill(palette::kHoney).Hidden();
   box.cntText = count;
   box.cnt = count;
+  box.payCaption = &button->caption->object();
 }
 
 Panel Heading(Node list, Label*& text) {

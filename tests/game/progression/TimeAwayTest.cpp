@@ -25,6 +25,8 @@
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/outings/OutingWindow.h"
 #include "game/progression/shop/PackageManager.h"
+#include "game/progression/shop/ShopManager.h"
+#include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
 #include "game/village/TotalManager.h"
 #include "game/village/development/DevDataManager.h"
@@ -303,6 +305,32 @@ TEST(ZUVAdManager, EachSlotPaysItsRewardOnlyForAWatchedAdOrAtOnceWithAdsRemoved)
       }
     }
   }
+}
+
+// Stored free boxes are taken first, without an ad; the button asks for one only after them.
+TEST(ZUVAdManager, TheFreeBoxButtonTakesStoredBoxesBeforeItShowsAnAd) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Wait(2);  // The ad loads.
+  auto& ads = game.Get<ZUVAdManager>();
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  ASSERT_TRUE(ads.boxBtn);
+  data.boxFreeCnt = 1;
+  game.Get<ShopManager>().Open();
+  ads.boxBtn->SetBottonAvailable();
+  EXPECT_TRUE(ads.boxBtn->cnt->IsActive());
+  EXPECT_EQ(ads.boxBtn->cntText->text(), "1");
+
+  ads.boxBtn->ClickBtn();
+  game.RunFrame();
+  EXPECT_EQ(data.boxFreeCnt, 0);
+  EXPECT_TRUE(game.Get<BoxOpen>().win->IsActive());
+  EXPECT_FALSE(game.services().ads.IsShowing());
+  EXPECT_FALSE(ads.boxBtn->cnt->IsActive());
+
+  ads.boxBtn->ClickBtn();
+  game.RunFrame();
+  EXPECT_TRUE(game.services().ads.IsShowing());
 }
 
 // Players in Russia are served by ad units of their own, chosen by the system's language or the
