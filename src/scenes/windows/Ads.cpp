@@ -2,6 +2,7 @@
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
+#include "game/progression/toys/BoxButton.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/windows/Windows.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 void HandOver(const Object& object, ZUVAdManager& ads) {
   if (auto* button = object.Get<ADButton>()) ads.adBtns[static_cast<int>(button->adNum)] = button;
+  if (auto* box = object.Get<BoxButton>(); box && box->adBtn) ads.boxBtn = box;
   for (const auto& child : object.children()) HandOver(*child, ads);
 }
 

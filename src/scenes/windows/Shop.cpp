@@ -20,6 +20,7 @@
 #include "game/progression/shop/ShopStringManager.h"
 #include "game/progression/shop/ShopWin.h"
 #include "game/progression/shop/ZUVRefundLimitManager.h"
+#include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
@@ -63,6 +64,17 @@ Widget<Button> Offer(Node list, std::string_view icon, Label*& name, std::string
   return priced ? pressed.TwoLines() : pressed;
 }
 
+// The word and the count that a box button shows while boxes are stored.
+void StoredCount(BoxButton& box, Widget<Button> button) {
+  // In the caption's place, and the count beside it.
+  const Node lines(*button->caption->object().parent()->Get<Box>());
+  box.freeText = lines.Label(Text::Caption).Says("FreeToUse").Hidden();
+  const auto count = Node(button.box()).Pill(palette::kHoney).Hidden();
+  box.cntText = count;
+  box.cnt = count;
+  box.payCaption = &button->caption->object();
+}
+
 Panel Heading(Node list, Label*& text) {
   auto row = list.Row(12).Pad(8, 10, 8, 0);
   text = row.Label(Text::Heading).Left();
@@ -93,6 +105,10 @@ void ThanksGift(Node list, ShopParts& parts, Scene& scene) {
   auto passLines = pass.Column(2);
   ticket.text[0] = passLines.Label(Text::Body).Left();
   ticket.text[1] = passLines.Paragraph(Text::Small).Left();
+  auto watched = panel.Row(14);
+  ticket.text[2] = watched.Label(Text::Quiet).Left().Width(kFit);
+  ticket.adCntSlider = watched.Gauge(palette::kHoney);
+  parts.shop.ticket = &ticket;
 }
 
 void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
@@ -131,8 +147,17 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   parts.shop.cashPrice[1] = view.cashBtn[1]->subline;
 
   Heading(list, texts.texts[3]);
-  view.boxBtn[0] = Offer(list, "ui/gift", texts.boxNames[1], "box", Tone::Gem);
-  parts.shop.boxPrice[0] = view.boxBtn[0]->subline;
+  const auto paid = Offer(list, "ui/gift", texts.boxNames[1], "box", Tone::Gem);
+  view.boxBtn[0] = paid;
+  auto& paidBox = paid.Add<BoxButton>();
+  paidBox.id = BoxButton::kPaidBoxes;
+  paidBox.jewNeed = JweChecker::GetUseCashByNum(GemSpend::Box);
+  paidBox.btn = paid;
+  paidBox.gsl = &scene.Manager<GameSaveLoad>();
+  paidBox.payText = paid->subline;
+  paidBox.payText->SetText("<sprite=3> " + std::to_string(paidBox.jewNeed));
+  StoredCount(paidBox, paid);
+  parts.shop.boxButton = &paidBox;
 
   auto freeCard = list.Card().Height(kOfferHeight).Pad(22, 10).Gap(18);
   freeCard.Icon("ui/gift", 104).Tint(palette::kSky);
@@ -144,6 +169,13 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   box.ad->shopWin = &view;
   box.ad->shopBtnAlertNum = ShopWin::kBoxes;
   view.boxBtn[1] = box.button;
+  // While free boxes are stored, the button takes one of them instead of showing an ad.
+  auto& stored = box.button.Add<BoxButton>();
+  stored.id = BoxButton::kFreeBoxes;
+  stored.btn = box.button;
+  stored.adBtn = box.ad;
+  stored.gsl = &scene.Manager<GameSaveLoad>();
+  StoredCount(stored, box.button);
   view.boxAlert[0] = box.button.Dot();
   texts.watchADs.push_back(box.button->caption);
   parts.shop.adBtnList.push_back(box.ad);

@@ -5,11 +5,13 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/online/ads/TicketManager.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "game/progression/shop/BuyManager.h"
 #include "game/progression/shop/IAPManager.h"
@@ -81,6 +83,8 @@ TEST(ShopManager, TheThanksGiftComesAfterFiveAdsAndOnlyWithAds) {
   const int gems = wallet.JweNow();
 
   data.adCnt = 4;
+  shop.ThanksGiftSetting();
+  EXPECT_FLOAT_EQ(shop.ticket->adCntSlider->value(), 0.8f);
   shop.GetPresent();
   EXPECT_EQ(wallet.JweNow(), gems);
   data.adCnt = 5;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "base/Format.h"
 #include "desktop/Services.h"
@@ -9,9 +11,11 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/money/JweChecker.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/save/TestCheck.h"
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
@@ -21,6 +25,9 @@
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/outings/OutingWindow.h"
 #include "game/progression/shop/PackageManager.h"
+#include "game/progression/shop/ShopManager.h"
+#include "game/progression/toys/BoxButton.h"
+#include "game/progression/toys/BoxOpen.h"
 #include "game/village/TotalManager.h"
 #include "game/village/development/DevDataManager.h"
 #include "platform/Settings.h"
@@ -215,6 +222,115 @@ TEST(ZUVAdManager, PaysTheAwayRewardTwiceOnlyForAnAdWatchedToTheEnd) {
   EXPECT_FALSE(away.gsl->data.gameEndTime);
   // Income runs on in the seconds that the game is not paused.
   EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, 2 * Coins(offered), 8 * perSecond);
+}
+
+// What each slot pays, measured the same way for an ad watched to the end, one closed early and a
+// press with ads removed. Coins go on flowing while an ad runs, so they are compared within a few
+// seconds' income.
+TEST(ZUVAdManager, EachSlotPaysItsRewardOnlyForAWatchedAdOrAtOnceWithAdsRemoved) {
+  enum class Way { Watched, ClosedEarly, Removed };
+  struct Case {
+    AdSlot slot;
+    // Readies the slot's window and answers what the slot pays, in the units of `worth`.
+    std::function<double(TestGame&)> prepare;
+    std::function<double(TestGame&)> worth;
+    bool coins;
+  };
+  const auto coins = [](TestGame& game) { return Coins(game.Get<Money>().GetMoney()); };
+  const Case cases[] = {
+      {AdSlot::Gems, [](TestGame&) { return 30.0; },
+       [](TestGame& game) { return double(game.Get<JweChecker>().JweNow()); }, false},
+      {AdSlot::Letter,
+       [](TestGame& game) {
+         auto& letters = game.Get<LetterManager>();
+         letters.Open(letters.letterList[LetterManager::kAd]);
+         return Coins(letters.moneyWithEffect);
+       },
+       coins, true},
+      {AdSlot::Outing,
+       [](TestGame& game) {
+         auto& outings = game.Get<OutingManager>();
+         outings.gsl->data.outingFinishCat = 1;
+         outings.Open();
+         return Coins(outings.incomeX4);
+       },
+       coins, true},
+      {AdSlot::ToyBox, [](TestGame&) { return 1.0; },
+       [](TestGame& game) { return game.Get<BoxOpen>().win->IsActive() ? 1.0 : 0.0; }, false},
+      {AdSlot::Energy, [](TestGame&) { return 3.0; },
+       [](TestGame& game) { return double(game.Get<GameSaveLoad>().data.energy); }, false},
+      {AdSlot::TimeAway,
+       [](TestGame& game) {
+         auto& away = game.Get<ReturnManager>();
+         away.GetReturnReward();
+         return 2 * Coins(away.reward);
+       },
+       coins, true},
+  };
+  // An ad closed early starts no cooldown, so the same game watches one to the end next.
+  const std::vector<Way> runs[] = {{Way::ClosedEarly, Way::Watched}, {Way::Removed}};
+  for (const Case& c : cases) {
+    for (const std::vector<Way>& ways : runs) {
+      TestGame game;
+      game.Do(kVillage);
+      game.Get<TestCheck>().adRemoved = ways[0] == Way::Removed;
+      if (c.slot == AdSlot::TimeAway) game.Away(1200);
+      auto& ads = game.Get<ZUVAdManager>();
+      int paidAds = 0;
+      for (const Way way : ways) {
+        SCOPED_TRACE(testing::Message()
+                     << "slot " << static_cast<int>(c.slot) << ", way " << static_cast<int>(way));
+        game.Wait(2);  // The slot's ad loads.
+        const double pays = c.prepare(game);
+        ASSERT_GT(pays, 0);
+        ASSERT_TRUE(ads.CheckADLoaded(c.slot));
+        const double perSecond = Coins(game.Get<MoneyCalVal>().GetMoneySec(true));
+        const double before = c.worth(game);
+
+        ads.OnClickAdButton(c.slot);
+        if (way == Way::Removed) {
+          game.RunFrame();
+          game.RunFrame();
+        } else if (way == Way::Watched) {
+          game.Wait(6);
+        } else {
+          game.Wait(2);
+          game.CloseAd();
+          game.Wait(0.5);
+        }
+        if (way != Way::ClosedEarly) ++paidAds;
+        EXPECT_NEAR(c.worth(game) - before, way == Way::ClosedEarly ? 0 : pays,
+                    c.coins ? 8 * perSecond : 0);
+        EXPECT_EQ(game.Get<GameSaveLoad>().data.adCntSaved, paidAds);
+      }
+    }
+  }
+}
+
+// Stored free boxes are taken first, without an ad; the button asks for one only after them.
+TEST(ZUVAdManager, TheFreeBoxButtonTakesStoredBoxesBeforeItShowsAnAd) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Wait(2);  // The ad loads.
+  auto& ads = game.Get<ZUVAdManager>();
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  ASSERT_TRUE(ads.boxBtn);
+  data.boxFreeCnt = 1;
+  game.Get<ShopManager>().Open();
+  ads.boxBtn->SetBottonAvailable();
+  EXPECT_TRUE(ads.boxBtn->cnt->IsActive());
+  EXPECT_EQ(ads.boxBtn->cntText->text(), "1");
+
+  ads.boxBtn->ClickBtn();
+  game.RunFrame();
+  EXPECT_EQ(data.boxFreeCnt, 0);
+  EXPECT_TRUE(game.Get<BoxOpen>().win->IsActive());
+  EXPECT_FALSE(game.services().ads.IsShowing());
+  EXPECT_FALSE(ads.boxBtn->cnt->IsActive());
+
+  ads.boxBtn->ClickBtn();
+  game.RunFrame();
+  EXPECT_TRUE(game.services().ads.IsShowing());
 }
 
 // Players in Russia are served by ad units of their own, chosen by the system's language or the

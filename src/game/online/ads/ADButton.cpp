@@ -8,6 +8,7 @@
 #include "game/foundation/save/TestCheck.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "game/progression/shop/ShopWin.h"
+#include "game/progression/toys/BoxButton.h"
 
 namespace tovalin {
 
@@ -19,13 +20,10 @@ void ADButton::RefreshAdButtonAvailableSetting(bool adLoaded) {
   const auto show = [](Object* look, bool shown) {
     if (look) look->SetActive(shown);
   };
-  if (freeCount && *freeCount > 0) {
-    show(waitImg, false);
-    show(notWait, true);
-    if (timeText) show(&timeText->object(), false);
+  if (boxBtn && boxBtn->CheckBoxCnt() > 0) {
+    // Stored boxes are taken without an ad, and are worth the shop's dot.
     if (shopWin) shopWin->SetAlert(shopBtnAlertNum, true);
-    btn->interactable = true;
-    return;
+    return boxBtn->SetBottonAvailable();
   }
   if (IsWaitingForCoolDown()) {
     btn->interactable = false;

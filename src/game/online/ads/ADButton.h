@@ -10,6 +10,7 @@
 namespace tovalin {
 
 class Animator;
+class BoxButton;
 class Button;
 class Label;
 class ShopWin;
@@ -52,9 +53,9 @@ class ADButton : public Component {
   Animator* waitImgAnim = nullptr;
   Object* notWait = nullptr;  // Once it is ready.
   ZUVAdManager* am = nullptr;
-  int* freeCount = nullptr;    // What the button spends before it asks for an ad, if anything.
-  ShopWin* shopWin = nullptr;  // Whose red dot shows that this ad can be watched,
-  int shopBtnAlertNum = 0;     // and which of its groups.
+  BoxButton* boxBtn = nullptr;  // Offers its stored boxes before this button asks for an ad.
+  ShopWin* shopWin = nullptr;   // Whose red dot shows that this ad can be watched,
+  int shopBtnAlertNum = 0;      // and which of its groups.
 
   bool isOn = true;  // Whether its ad may be asked for.
   int minShouldWait = 0;

@@ -22,6 +22,7 @@
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/shop/ShopManager.h"
+#include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
 #include "game/village/development/DevDataManager.h"
 
@@ -60,30 +61,33 @@ void ZUVAdManager::OnStart() {
   for (ADButton* button : adBtns) {
     if (!button) continue;
     const AdSlot slot = button->adNum;
-    if (slot == AdSlot::ToyBox) {
-      button->freeCount = &gsl->data.boxFreeCnt;
-      button->btn->onClick.Add([this] { OnClickFreeBox(); });
-      button->SetAdButtonAvailableSetting();
-    } else {
+    if (!boxBtn || boxBtn->adBtn != button) {
       button->btn->onClick.Add([this, slot] { OnClickAdButton(slot); });
+      continue;
     }
+    // The box button's own press chooses between its stored boxes and the ad.
+    button->boxBtn = boxBtn;
+    boxBtn->freeAct = [this] {
+      TakeFreeBox();
+      boxBtn->SetBottonAvailable();
+    };
+    boxBtn->payAct = [this, slot] {
+      OnClickAdButton(slot);
+      boxBtn->SetBottonAvailable();
+    };
+    boxBtn->SetBottonAvailable();
   }
   StartRoutine(AdTimmer());
 }
 
-void ZUVAdManager::OnClickFreeBox() {
-  ADButton* button = ButtonOf(static_cast<int>(AdSlot::ToyBox));
+void ZUVAdManager::TakeFreeBox() {
   int& count = gsl->data.boxFreeCnt;
-  if (count <= 0) {
-    OnClickAdButton(AdSlot::ToyBox);
-  } else {
-    --count;
-    mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
-    bo->OpenBox(BoxOpen::kFreeBox, bo->RandomItem(BoxOpen::kFreeBox));
-    PlayerData::Stamp& stamp = gsl->data.toyBoxTime;
-    if (!stamp) stamp = clock().UtcNow();
-  }
-  if (button) button->SetAdButtonAvailableSetting();
+  if (count <= 0) return;
+  --count;
+  mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
+  bo->OpenBox(BoxOpen::kFreeBox, bo->RandomItem(BoxOpen::kFreeBox));
+  PlayerData::Stamp& stamp = gsl->data.toyBoxTime;
+  if (!stamp) stamp = clock().UtcNow();
 }
 
 bool ZUVAdManager::IsRemoved() const { return tc->adRemoved; }

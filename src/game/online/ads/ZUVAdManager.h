@@ -9,6 +9,7 @@ namespace tovalin {
 
 class ADButton;
 class AddCatEnergy;
+class BoxButton;
 class BoxOpen;
 class ClickEffect;
 class GameSaveLoad;
@@ -68,6 +69,7 @@ class ZUVAdManager : public Component {
   BoxOpen* bo = nullptr;
   IZUVAdManager* adManager = nullptr;
   std::array<ADButton*, kAdSlotCount> adBtns{};  // A slot whose window is not built has none.
+  BoxButton* boxBtn = nullptr;  // The free box button, which an ad button pays for.
 
   int adCnt = 0;  // The ads that have paid in this run.
   int watchingNum = -1;
@@ -91,8 +93,8 @@ class ZUVAdManager : public Component {
   void Reward(AdSlot slot);
   void Closed(AdSlot slot, bool rewarded);
   void StampCooldown(AdSlot slot);
-  // The free box button takes a box from the free count before it asks for an ad.
-  void OnClickFreeBox();
+  // The free box button's action while it holds stored boxes.
+  void TakeFreeBox();
   // Whether an event about `adNum` belongs to the ad being shown.
   bool IsWatching(int adNum) const { return watchingNum >= 0 && adNum == watchingNum; }
 

@@ -1,9 +1,11 @@
 #include "game/progression/shop/ShopManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/foundation/interface/ClickEffect.h"
 #include "game/foundation/interface/ToggleGroupColor.h"
 #include "game/foundation/money/JweChecker.h"
@@ -14,10 +16,12 @@
 #include "game/foundation/sound/SoundClick.h"
 #include "game/foundation/text/StringManager.h"
 #include "game/online/ads/ADButton.h"
+#include "game/online/ads/TicketManager.h"
 #include "game/progression/missions/MissionCode.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/shop/PackageManager.h"
 #include "game/progression/shop/ShopWin.h"
+#include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
@@ -36,7 +40,10 @@ void ShopManager::OnStart() {
   shopWin->shopBtn->onClick.Add([this] { Open(); });
   shopWin->x->onClick.Add([this] { Close(); });
   shopWin->thanksGift->onClick.Add([this] { GetPresent(); });
-  if (Button* box = shopWin->boxBtn[0]) box->onClick.Add([this] { BoxPress(); });
+  if (boxButton) {
+    boxButton->freeAct = [this] { TakeStoredBox(); };
+    boxButton->payAct = [this] { PayForBox(); };
+  }
   for (int entry = 0; entry < 2; ++entry) {
     if (Button* cash = shopWin->cashBtn[entry])
       cash->onClick.Add([this, entry] { CashPress(entry); });
@@ -73,14 +80,19 @@ int& ShopManager::CashCount(int entry) {
 }
 
 void ShopManager::BoxPress() {
+  if (boxButton) boxButton->ClickBtn();
+}
+
+void ShopManager::TakeStoredBox() {
   int& count = gsl->data.boxCashCnt;
-  if (count > 0) {
-    mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
-    --count;
-    bo->OpenBox(BoxOpen::kPaidBox, bo->RandomItem(BoxOpen::kPaidBox));
-    SetButtonAble();
-    return;
-  }
+  if (count <= 0) return;
+  mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
+  --count;
+  bo->OpenBox(BoxOpen::kPaidBox, bo->RandomItem(BoxOpen::kPaidBox));
+  SetButtonAble();
+}
+
+void ShopManager::PayForBox() {
   if (jc->JweNow() < PriceOf(GemSpend::Box)) return;
   mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
   // The box opens first; its price cannot be refused after the balance was enough.
@@ -149,7 +161,7 @@ void ShopManager::RefreshOffer(Button* button, Label* price, int count, int jewN
 }
 
 void ShopManager::SetButtonAble() {
-  RefreshOffer(shopWin->boxBtn[0], boxPrice[0], gsl->data.boxCashCnt, PriceOf(GemSpend::Box));
+  if (boxButton) boxButton->SetBottonAvailable();
   RefreshOffer(shopWin->cashBtn[0], cashPrice[0], CashCount(0), PriceOf(GemSpend::CoinsOneHour));
   RefreshOffer(shopWin->cashBtn[1], cashPrice[1], CashCount(1),
                PriceOf(GemSpend::CoinsTwelveHours));
@@ -176,6 +188,9 @@ void ShopManager::ThanksGiftSetting() {
     shopWin->thanksGiftText->SetText(std::to_string(data.adCnt) + " / " +
                                      std::to_string(data.adMax));
     shopWin->thanksGift->interactable = data.adCnt >= data.adMax;
+    if (ticket && ticket->adCntSlider && data.adMax > 0) {
+      ticket->adCntSlider->SetValue(std::min(1.0f, static_cast<float>(data.adCnt) / data.adMax));
+    }
     SetAlert();
   }
   PresentBlankOnOff();

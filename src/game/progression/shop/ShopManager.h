@@ -8,6 +8,8 @@
 
 namespace tovalin {
 
+class BoxButton;
+class TicketManager;
 class ADButton;
 class BoxOpen;
 class Button;
@@ -37,7 +39,8 @@ class ShopManager : public Component {
   void Close();
   bool IsShowing() const;
 
-  // The paid box and the one- and twelve-hour packets: their free count first, else gems.
+  // The paid box and the one- and twelve-hour packets: their free count first, else gems. The box
+  // makes that choice through its box button, which its press runs as well.
   void BoxPress();
   void CashPress(int entry);
   // The three-hour (3) and six-hour (6) packets, for gems only.
@@ -71,9 +74,10 @@ class ShopManager : public Component {
   BoxOpen* bo = nullptr;
   GameSaveLoad* gsl = nullptr;
   std::vector<ADButton*> adBtnList;
-  Object* presentBlank = nullptr;  // The thanks-gift panel; the list closes up while it is hidden.
-  // What each price button shows under its name: a price, or the free count.
-  std::array<Label*, 2> boxPrice{};
+  Object* presentBlank = nullptr;   // The thanks-gift panel; the list closes up while it is hidden.
+  BoxButton* boxButton = nullptr;   // The paid box.
+  TicketManager* ticket = nullptr;  // Its gauge follows the ads towards the thanks gift.
+  // What each packet button shows under its name: a price, or the free count.
   std::array<Label*, 2> cashPrice{};
 
   Event<int> onOpenPackageDetail;  // With the product.
@@ -88,6 +92,8 @@ class ShopManager : public Component {
   void OnStart() override;
   void RefreshOffer(Button* button, Label* price, int count, int jewNeed);
   int& CashCount(int entry);
+  void TakeStoredBox();
+  void PayForBox();
   bool Pay(int gemSpend, int packet, const char* event);
 };
 

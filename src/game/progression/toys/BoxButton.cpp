@@ -42,6 +42,7 @@ void BoxButton::SetBottonAvailable() {
     cntText->object().SetActive(true);
     cnt->SetActive(true);
     if (payText) payText->object().SetActive(false);
+    if (payCaption) payCaption->SetActive(false);
     cntText->SetText(std::to_string(count));
     btn->interactable = true;
     return;
@@ -49,6 +50,7 @@ void BoxButton::SetBottonAvailable() {
   freeText->object().SetActive(false);
   cnt->SetActive(false);
   cntText->object().SetActive(false);
+  if (payCaption) payCaption->SetActive(true);
   if (adBtn) {
     adBtn->SetAdButtonAvailableSetting();
     return;

@@ -31,7 +31,8 @@ class BoxButton : public Component {
   Label* freeText = nullptr;  // Shown while stored items exist.
   Label* payText = nullptr;   // The price; none beside an ad button.
   Label* cntText = nullptr;
-  Object* cnt = nullptr;  // The badge behind the count.
+  Object* cnt = nullptr;         // The badge behind the count.
+  Object* payCaption = nullptr;  // What the button does when nothing is stored, hidden meanwhile.
   std::function<void()> freeAct;
   std::function<void()> payAct;
   ADButton* adBtn = nullptr;  // Pays in its place, when there is one.
