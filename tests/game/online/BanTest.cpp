@@ -13,6 +13,7 @@
 #include "game/online/backend/Server.h"
 #include "game/online/cloud/GameDataManager.h"
 #include "platform/Preferences.h"
+#include "support/OnlineAccount.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -25,15 +26,7 @@ using testing::Not;
 class BanTest : public testing::Test {
  protected:
   BanTest() {
-    game.Wait(2);  // For the games service.
-    const auto call = game.platform().http.Send(
-        {.method = HttpRequest::Method::Post,
-         .url = game.platform().settings.Text("backend.url") + "/auth1/anonymous"});
-    game.services().http.Settle(5);
-    const Json account = Json::Parse(call->result.text).value();
-    uid = *account.Find("uid")->As<std::string>();
-    Server::SetToken(*account.Find("token")->As<std::string>());
-    User::Instance().mainUser = User::userLoginData{.uid = uid, .email = "Anony"};
+    uid = SignInToNewAccount(game);
     game.Get<GameSaveLoad>().tc->banCheck = true;
   }
 

@@ -19,6 +19,7 @@
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
 #include "game/online/cloud/GameData.h"
+#include "support/OnlineAccount.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -30,17 +31,7 @@ double Coins(LimitVal value) { return value.num * std::pow(1000.0, value.a); }
 // coupon panel at hand.
 class CouponTest : public testing::Test {
  protected:
-  CouponTest() {
-    game.Wait(2);  // For the games service.
-    const auto call = game.platform().http.Send(
-        {.method = HttpRequest::Method::Post,
-         .url = game.platform().settings.Text("backend.url") + "/auth1/anonymous"});
-    game.services().http.Settle(5);
-    const Json account = Json::Parse(call->result.text).value();
-    uid = *account.Find("uid")->As<std::string>();
-    Server::SetToken(*account.Find("token")->As<std::string>());
-    User::Instance().mainUser = User::userLoginData{.uid = uid, .email = "Anony"};
-  }
+  CouponTest() { uid = SignInToNewAccount(game); }
 
   Store Admin() { return Store(game.services().folder.File("backend.sqlite")); }
 

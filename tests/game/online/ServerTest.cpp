@@ -8,6 +8,7 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/account/User.h"
 #include "game/online/cloud/GameDataManager.h"
+#include "support/OnlineAccount.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -16,17 +17,7 @@ namespace {
 // The main scene over its own backend, signed in to a new account of it.
 class ServerTest : public testing::Test {
  protected:
-  ServerTest() {
-    game.Wait(2);  // For the games service.
-    const auto call = game.platform().http.Send(
-        {.method = HttpRequest::Method::Post,
-         .url = game.platform().settings.Text("backend.url") + "/auth1/anonymous"});
-    game.services().http.Settle(5);
-    const Json account = Json::Parse(call->result.text).value();
-    uid = *account.Find("uid")->As<std::string>();
-    Server::SetToken(*account.Find("token")->As<std::string>());
-    User::Instance().mainUser = User::userLoginData{.uid = uid, .email = "Anony"};
-  }
+  ServerTest() { uid = SignInToNewAccount(game); }
 
   Server& server() { return *Server::Instance(); }
   GameDataManager& gdm() { return game.Get<GameDataManager>(); }
