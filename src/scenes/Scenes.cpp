@@ -6,6 +6,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/cats/Cats.h"
+#include "scenes/tools/BalanceSimulator.h"
 #include "scenes/village/Village.h"
 
 namespace tovalin {
@@ -21,6 +22,7 @@ constexpr SceneEntry kScenes[] = {
     {kBootScene, BuildBootScene},
     {kMainScene, BuildMainScene},
     {kBannedScene, BuildBannedScene},
+    {kBalanceTestScene, BuildBalanceTestScene},
 };
 
 }  // namespace
