@@ -7,6 +7,7 @@
 #include "scenes/Sound.h"
 #include "scenes/facilities/Facilities.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/tools/DeveloperPanel.h"
 #include "scenes/village/Village.h"
 #include "scenes/windows/Windows.h"
 
@@ -41,6 +42,7 @@ void BuildMainScene(Scene& scene) {
   BuildTutorialGuide(scene);
   BuildSettingsWindow(scene);
   BuildAlerts(scene);
+  BuildDeveloperPanel(scene);
   // Last, as it gathers the ad buttons of every window.
   BuildAds(scene);
 }

@@ -7,6 +7,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/cats/Cats.h"
 #include "scenes/tools/BalanceSimulator.h"
+#include "scenes/tools/NotificationTest.h"
 #include "scenes/village/Village.h"
 
 namespace tovalin {
@@ -23,6 +24,7 @@ constexpr SceneEntry kScenes[] = {
     {kMainScene, BuildMainScene},
     {kBannedScene, BuildBannedScene},
     {kBalanceTestScene, BuildBalanceTestScene},
+    {kNotificationTestScene, BuildNotificationTestScene},
 };
 
 }  // namespace
