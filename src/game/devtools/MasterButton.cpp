@@ -11,6 +11,7 @@
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/progression/letters/LetterClick.h"
 #include "game/progression/letters/LetterManager.h"
 #include "game/progression/missions/MissionCode.h"
 #include "game/progression/missions/MissionManager.h"
@@ -124,10 +125,13 @@ void MasterButton::Act() {
       break;
     case DevAction::AdLetter:
       ++gsl->data.adCnt;
+      // Without its window open, the letter would pay what it was last worked out to be.
+      lm->WorkOutMoney(LetterPanel::Ad);
       lm->GetMoneyEffectFromLetter();
       lm->mm->MissionClearCheck(MissionCode::CollectAdLetter, 0, 1);
       break;
     case DevAction::FreeLetter:
+      lm->WorkOutMoney(LetterPanel::Free);
       lm->GetMoneyFromLetter();
       break;
     default:

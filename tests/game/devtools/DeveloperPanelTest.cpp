@@ -8,6 +8,7 @@
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/progression/letters/LetterManager.h"
 #include "game/progression/skills/SkillDataManager.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
 #include "game/village/development/DevDataManager.h"
@@ -86,6 +87,22 @@ TEST(DeveloperPanel, PaysTheAdLetterWithoutAnAdAndCountsIt) {
   EXPECT_EQ(game.Balance(),
             Money::SetLimitValNew(Decimal(income.num) * 300 * Decimal(skill) * toyBonus, income.a));
   EXPECT_EQ(gsl.data.adCnt, ads + 1);
+}
+
+TEST(DeveloperPanel, PaysTheLettersAtOnceWithoutTheirWindows) {
+  PanelGame game;
+  auto& letters = game.Get<LetterManager>();
+  auto& gsl = game.Get<GameSaveLoad>();
+  const int ads = gsl.data.adCnt;
+  game.Do("tap empty-coins\ntap ad-letter");
+  EXPECT_GT(game.Balance().num, 0);
+  EXPECT_EQ(game.Balance().a, letters.moneyWithEffect.a);
+  EXPECT_FLOAT_EQ(game.Balance().num, letters.moneyWithEffect.num);
+  EXPECT_EQ(gsl.data.adCnt, ads + 1);
+  game.Do("tap empty-coins\ntap free-letter");
+  EXPECT_GT(game.Balance().num, 0);
+  EXPECT_EQ(game.Balance().a, letters.moneyWithoutEffect.a);
+  EXPECT_FLOAT_EQ(game.Balance().num, letters.moneyWithoutEffect.num);
 }
 
 TEST(DeveloperPanel, ListsEveryFacilityIncomeByItsOwnIndexAndHidesItAgain) {
