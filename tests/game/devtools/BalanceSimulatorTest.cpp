@@ -61,6 +61,26 @@ TEST(BalanceSimulator, PlaysToTheSeventhFacilityAndAppendsItsLogInUtf16) {
   EXPECT_EQ(game.folder.Read(BalanceTest::kLogPath), expected + expected.substr(2));
 }
 
+TEST(BalanceSimulator, NeitherReadsNorChangesAPlayersProgress) {
+  std::string fresh;
+  {
+    TestGame game({.scene = kBalanceTestScene});
+    game.Wait(5);
+    fresh = game.Get<BalanceTest>().save;
+  }
+  TempFolder folder;
+  {
+    TestGame game({.dataDir = folder.path()});
+    game.Do("restore fixtures/full.json");
+  }
+  const std::string progress = folder.Read("dd/ddm.bytes");
+  ASSERT_FALSE(progress.empty());
+  TestGame game({.dataDir = folder.path(), .scene = kBalanceTestScene});
+  game.Wait(5);
+  EXPECT_EQ(game.Get<BalanceTest>().save, fresh);
+  EXPECT_EQ(folder.Read("dd/ddm.bytes"), progress);
+}
+
 TEST(BalanceSimulator, InvitesNoCatBeyondTheEndOfThePriceList) {
   TestGame game({.scene = kBalanceTestScene});
   game.Wait(5);
