@@ -1,6 +1,11 @@
 #include "game/online/mail/ZUVMailManager.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <limits>
+#include <mutex>
+#include <thread>
 
 #include "backend/Store.h"
 #include "base/Record.h"
@@ -132,6 +137,65 @@ TEST_F(MailTest, FetchedValuesAreKeptForADayAndThroughAFailure) {
   game.Wait(0.5);
   EXPECT_EQ(ended, 4);
   EXPECT_EQ(remote().TryGetGemData(MailReward::Review), 1200);
+}
+
+// A backend that answers the remote values with whatever it is given.
+class OddValues {
+ public:
+  OddValues()
+      : port_(http_.bind_to_any_port("127.0.0.1")), thread_([this] { http_.listen_after_bind(); }) {
+    http_.Get("/config1/values", [this](const httplib::Request&, httplib::Response& response) {
+      const std::lock_guard lock(mutex_);
+      response.set_content(body_, "application/json");
+    });
+  }
+  ~OddValues() {
+    http_.stop();
+    thread_.join();
+  }
+
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  void Answer(std::string body) {
+    const std::lock_guard lock(mutex_);
+    body_ = std::move(body);
+  }
+
+ private:
+  httplib::Server http_;
+  int port_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::string body_;
+};
+
+TEST(RemoteConfig, AnUnreadableAnswerChangesNothingAndNumbersAreKeptWithinRange) {
+  struct Case {
+    const char* answer;
+    std::optional<int> tutorial, review;
+  };
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const Case cases[] = {
+      {"rubbish", 500, 1000},
+      {"[650, 1200]", 500, 1000},
+      {R"({"tutorialGems": 650})", 650, 0},
+      {R"({"tutorialGems": 1e12, "reviewGems": -3.7})", kMost, -3},
+      {"", kMost, -3},
+  };
+  OddValues backend;
+  TestGame game(
+      {.backend = backend.address(), .settingsJson = R"({"switches": {"loginCheck": false}})"});
+  auto& remote = game.Get<ZUVRemoteConfigManager>();
+  int ended = 0;
+  remote.onGetRemoteConfigData.Add([&] { ++ended; });
+  for (const Case& c : cases) {
+    backend.Answer(c.answer);
+    game.Away(kTwoDays);
+    remote.Init();
+    game.Wait(0.5);
+    EXPECT_EQ(remote.TryGetGemData(MailReward::Tutorial), c.tutorial) << c.answer;
+    EXPECT_EQ(remote.TryGetGemData(MailReward::Review), c.review) << c.answer;
+  }
+  EXPECT_EQ(ended, std::ssize(cases));
 }
 
 TEST_F(MailTest, AnAmountOfNothingPaysNothingAndTheRewardWaits) {
