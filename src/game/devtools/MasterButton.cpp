@@ -118,7 +118,7 @@ void MasterButton::Act() {
       money.MoneyUpFunc(Decimal(balance.num), /*add=*/false, balance.a);
       break;
     case DevAction::StorePage:
-      platform().links.OpenUrl(platform().settings.Text("links.storePage"));
+      platform().links.OpenUrl(platform().settings.Text("links.store"));
       break;
     case DevAction::AdLetterWithoutAd:
       PayAdLetterWithoutAd();
