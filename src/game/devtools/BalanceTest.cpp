@@ -108,6 +108,24 @@ void BalanceTest::SetSecMoney() {
   money->secMoneyVal = sum;
 }
 
+bool BalanceTest::LevelUpDevAvailable(int devNum, int skillNum) const {
+  return ddm->GetSkillClickable(devNum, skillNum);
+}
+
+LimitVal BalanceTest::LetterMoney() const {
+  const LimitVal income = money->secMoneyVal;
+  return income.Times(60 * Decimal(sdm->GetValueBySkill(SkillId::LetterMoney)) *
+                      Decimal(tddm->GetToyPercent(ToyId::FreeLetter1)) *
+                      Decimal(tddm->GetToyPercent(ToyId::FreeLetter2)));
+}
+
+LimitVal BalanceTest::OutingMoney() const {
+  const LimitVal income = money->secMoneyVal;
+  return income.Times(10 * Decimal(sdm->GetValueBySkill(SkillId::CatMoney)) *
+                      Decimal(tddm->GetToyPercent(ToyId::Outing1)) *
+                      Decimal(tddm->GetToyPercent(ToyId::Outing2)) * 5);
+}
+
 void BalanceTest::AppendAmount(LimitVal amount, std::string_view between) {
   Append(ToText(amount.num));
   Append(between);

@@ -65,6 +65,11 @@ class BalanceTest : public Component {
   // Fewer than seven facilities stand.
   bool Test() const { return devInt < kLastFacility; }
 
+  // Sums of the run's own income that nothing reads; kept beside the ones it pays.
+  bool LevelUpDevAvailable(int devNum, int skillNum) const;
+  LimitVal LetterMoney() const;
+  LimitVal OutingMoney() const;
+
   Routine TestRoutine();
   void SetSecMoney();
   void LetterEffetMoney();

@@ -84,6 +84,10 @@ void NotificationManager::OnPause() {
   Send(std::string(kWaiting) + "(pause-15)", kLeavingSeconds, kYellow);
 }
 
+void NotificationManager::QuitPush() {
+  Send(std::string(kWaiting) + "(focus-15)", kLeavingSeconds, kYellow);
+}
+
 void NotificationManager::OnResume() { platform().notifications.CancelAll(); }
 
 }  // namespace tovalin

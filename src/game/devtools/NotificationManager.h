@@ -35,6 +35,9 @@ class NotificationManager : public Component {
   void OnPause() override;
   void OnResume() override;
 
+  // The note for a game that loses focus; nothing sends it, the pause sends its own.
+  void QuitPush();
+
   void Send(std::string text, double seconds, Color accent, std::string largeIcon = {});
 };
 

@@ -4,6 +4,7 @@
 #include "engine/draw/Particles.h"
 #include "engine/motion/Animator.h"
 #include "game/online/mail/MailViews.h"
+#include "game/online/mail/SpecialReward.h"
 #include "game/online/mail/ZUVMailManager.h"
 #include "game/online/prompts/ZUVReviewManager.h"
 #include "scenes/hud/Hud.h"
@@ -78,6 +79,10 @@ void BuildMailBox(Scene& scene) {
   mail.mailIconBtn = icon.button;
   mail.alertImg = icon.dot;
   BuildMailWindow(scene, mail);
+  scene.Manager<ZUVMailRewardRouteManager>().specialRewardWin =
+      &scene.Manager<ZUVSpecialRewardWin>();
+  scene.Manager<ZUVSpecialRewardManager>();
+  scene.Manager<ZUVGuideDevMakeManager>();
   BuildReviewButton(scene.Manager<ZUVReviewManager>(),
                     scene.Manager<Hud>().Take(SideButton::Review));
 }
