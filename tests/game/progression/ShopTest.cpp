@@ -19,6 +19,7 @@
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/shop/ShopWin.h"
 #include "game/progression/shop/ZUVRefundLimitManager.h"
+#include "game/progression/toys/BoxButton.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -30,7 +31,7 @@ double Coins(LimitVal value) { return value.num * std::pow(1000.0, value.a); }
 
 void SetGems(TestGame& game, int gems) {
   auto& wallet = game.Get<JweChecker>();
-  wallet.AddJweByCoupon(gems - wallet.JweNow());
+  wallet.jweCheckList[0] += gems - wallet.JweNow();  // The starting amount.
   ASSERT_EQ(wallet.JweNow(), gems);
 }
 
@@ -57,21 +58,52 @@ TEST(ShopManager, SellsTheThreeHourPacketOnlyForItsWholePrice) {
   EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, perSecond * 10800, perSecond);
 }
 
-TEST(ShopManager, UsesAFreeCountBeforeAnyGems) {
-  TestGame game;
-  game.Do(kVillage);
-  auto& shop = game.Get<ShopManager>();
-  GameSaveLoad& gsl = game.Get<GameSaveLoad>();
-  gsl.dataCash.cashCouponCnt2 = 1;
-  gsl.data.boxCashCnt = 1;
-  SetGems(game, 1000);
-  shop.CashPress(1);
-  shop.BoxPress();
-  EXPECT_EQ(gsl.dataCash.cashCouponCnt2, 0);
-  EXPECT_EQ(gsl.data.boxCashCnt, 0);
-  EXPECT_EQ(game.Get<JweChecker>().JweNow(), 1000);
-  shop.BoxPress();
-  EXPECT_EQ(game.Get<JweChecker>().JweNow(), 800);
+// The paid box and the one- and twelve-hour packets take a stored box or coupon first, and only
+// then ask for gems, and only when there are enough.
+TEST(ShopManager, UsesAStoredCountBeforeAnyGems) {
+  const struct {
+    int button;  // Of the packets, else the paid box.
+    int price;
+    int& (*stored)(GameSaveLoad&);
+  } cases[] = {
+      {0, 35, [](GameSaveLoad& gsl) -> int& { return gsl.dataCash.cashCouponCnt1; }},
+      {1, 300, [](GameSaveLoad& gsl) -> int& { return gsl.dataCash.cashCouponCnt2; }},
+      {-1, 200, [](GameSaveLoad& gsl) -> int& { return gsl.data.boxCashCnt; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    TestGame game;
+    game.Do(kVillage);
+    auto& shop = game.Get<ShopManager>();
+    auto& wallet = game.Get<JweChecker>();
+    GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+    BoxButton& button = c.button < 0 ? *shop.shopWin->boxBtn[0] : *shop.shopWin->cashBtn[c.button];
+    const double coins = Coins(game.Get<Money>().GetMoney());
+
+    SetGems(game, c.price - 1);
+    c.stored(gsl) = 1;
+    shop.Open();
+    EXPECT_TRUE(button.btn->interactable);
+    EXPECT_EQ(button.cntText->text(), "1");
+    button.btn->onClick.Raise();
+    EXPECT_EQ(c.stored(gsl), 0);
+    EXPECT_EQ(wallet.JweNow(), c.price - 1);
+    if (c.button >= 0) {
+      EXPECT_GT(Coins(game.Get<Money>().GetMoney()), coins);
+    }
+
+    // Nothing stored and a gem short: the button is off, and a press changes nothing.
+    EXPECT_FALSE(button.btn->interactable);
+    EXPECT_FALSE(button.cnt->IsActive());
+    button.ClickBtn();
+    EXPECT_EQ(wallet.JweNow(), c.price - 1);
+
+    SetGems(game, c.price);
+    shop.Open();
+    EXPECT_TRUE(button.btn->interactable);
+    button.btn->onClick.Raise();
+    EXPECT_EQ(wallet.JweNow(), 0);
+  }
 }
 
 TEST(ShopManager, TheThanksGiftComesAfterFiveAdsAndOnlyWithAds) {
