@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/Format.h"
+
 #include "engine/Scene.h"
 #include "engine/ui/ScrollList.h"
 #include "game/foundation/interface/ClickEffect.h"
@@ -161,7 +163,8 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   view.cashBtn[1] = &StoredOrPriced(halfDay, BoxButton::kHalfDayCoupons,
                                     JweChecker::GetUseCashByNum(GemSpend::CoinsTwelveHours), scene);
 
-  Heading(list, texts.texts[3]);
+  auto boxes = Heading(list, texts.texts[3]);
+  parts.shop.toyInfoBtn = boxes.PictureButton("box-odds", "ui/info", 64);
   const auto paid = Offer(list, "ui/gift", texts.boxNames[1], "box", Tone::Gem);
   view.boxBtn[0] = &StoredOrPriced(paid, BoxButton::kPaidBoxes,
                                    JweChecker::GetUseCashByNum(GemSpend::Box), scene);
@@ -259,6 +262,39 @@ void PackageDetail(const Kit& ui, ShopParts& parts, ZUVRefundLimitView& notice) 
   notice.texts = {block.Paragraph(Text::Small).Hidden(), block.Paragraph(Text::Small).Hidden()};
 }
 
+// What a box may hold: every item, with its chance in a box's first find and in a toy box's
+// further finds.
+void BoxOdds(const Kit& ui, ShopParts& parts) {
+  Window frame = ui.Popup("box-odds");
+  frame.title.Says("BoxOddsTitle");
+  ShopManager& shop = parts.shop;
+  shop.toyInfoWin = AsOne(frame);
+  shop.toyInfoX = frame.close;
+  parts.texts.shopDetailPercent = shop.toyInfoWin;
+  frame.body.Paragraph(Text::Small).Says("BoxOddsNote");
+  constexpr float kChanceWidth = 150;
+  auto heads = frame.body.Row(8).Pad(24, 0);
+  heads.Spacer();
+  heads.Label(Text::Quiet).Width(kChanceWidth).Says("BoxOddsFirst");
+  heads.Label(Text::Quiet).Width(kChanceWidth).Says("BoxOddsMore");
+  auto list = frame.body.List().Height(640);
+  const auto line = [&](int kind, int id, std::string_view art, std::string nameKey) {
+    auto row = list.Row(8).Pad(24, 4);
+    row.Icon(art, 60);
+    row.Label().Left().Says(std::move(nameKey));
+    ShopManager::ItemChance chance{.kind = kind, .id = id};
+    chance.first = row.Label(Text::Heading).Width(kChanceWidth);
+    chance.extra = row.Label(Text::Heading).Width(kChanceWidth);
+    shop.toyInfoChances.push_back(chance);
+  };
+  for (int id = 0; id < ToyDecoDataManager::toyTotal; ++id) {
+    line(0, id, Format("icons/toy-{0}", id), Format("ToyName{0}", id));
+  }
+  for (int id = 0; id < ToyDecoDataManager::decoTotal; ++id) {
+    line(1, id, Format("icons/deco-{0}", id), Format("DecoName{0}", id));
+  }
+}
+
 void PurchaseConfirmation(const Kit& ui, IAPManager& store) {
   Window frame = ui.Popup("purchase", Layer::Alerts);
   frame.title.Says("PurchaseTitle");
@@ -316,6 +352,7 @@ void BuildShop(Scene& scene) {
   PackagesPage(bundles.page, parts);
   GemsPage(gems.page, parts, refunds.refundLimitViews[0]);
   PackageDetail(ui, parts, refunds.refundLimitViews[1]);
+  BoxOdds(ui, parts);
   PurchaseConfirmation(ui, store);
 
   packages.mcv = &scene.Manager<MoneyCalVal>();

@@ -1,6 +1,8 @@
 #include "game/progression/shop/ShopManager.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -32,12 +34,24 @@ namespace {
 constexpr int kThreeHourPrice = 100;
 constexpr int kSixHourPrice = 180;
 
+std::string Percent(double chance) {
+  std::array<char, 16> text;
+  std::snprintf(text.data(), text.size(), "%.2f%%", chance * 100);
+  return text.data();
+}
+
 }  // namespace
 
 void ShopManager::OnStart() {
   shopWin->shopBtn->onClick.Add([this] { Open(); });
   shopWin->x->onClick.Add([this] { Close(); });
   shopWin->thanksGift->onClick.Add([this] { GetPresent(); });
+  if (toyInfoBtn) toyInfoBtn->onClick.Add([this] { toyInfoWin->SetActive(true); });
+  if (toyInfoX) toyInfoX->onClick.Add([this] { toyInfoWin->SetActive(false); });
+  for (const ItemChance& line : toyInfoChances) {
+    line.first->SetText(Percent(bo->FirstFindChance(line.kind, line.id)));
+    line.extra->SetText(Percent(bo->ExtraFindChance(line.kind, line.id)));
+  }
   // The free box's button belongs to the ad manager, which pays for it with an ad.
   if (BoxButton* paid = shopWin->boxBtn[0]) {
     paid->freeAct = [this] { TakeStoredBox(); };

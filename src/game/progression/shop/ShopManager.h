@@ -54,11 +54,24 @@ class ShopManager : public Component {
   void OpenPackageDetailWin(int productNum);
   void ClosePackageDetailWin();
 
+  // One line of the box information: the chance of an item in a box's first find and in each
+  // further find of a paid box.
+  struct ItemChance {
+    int kind = 0;  // 0 a toy, 1 a decoration.
+    int id = 0;
+    Label* first = nullptr;
+    Label* extra = nullptr;
+  };
+
   ToggleGroupColor* toggle = nullptr;
   Object* window = nullptr;
   Object* packageDetail = nullptr;
   std::vector<Object*> packageDetailDescList;  // One for each package.
   PackageManager* pm = nullptr;
+  Button* toyInfoBtn = nullptr;  // Opens what the boxes may hold.
+  Button* toyInfoX = nullptr;
+  Object* toyInfoWin = nullptr;
+  std::vector<ItemChance> toyInfoChances;
   ClickEffect* ce = nullptr;
   MissionManager* mm = nullptr;
   MoneyCalVal* moneyCalVal = nullptr;
