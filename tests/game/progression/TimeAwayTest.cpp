@@ -372,9 +372,9 @@ TEST(ZUVAdManager, TheFreeBoxButtonTakesStoredBoxesBeforeItShowsAnAd) {
   EXPECT_TRUE(game.services().ads.IsShowing());
 }
 
-// Players in Russia are served by ad units of their own, chosen by the system's language or the
-// game's.
-TEST(MediationAdManager, ChoosesTheUnitsForRussiaByEitherLanguage) {
+// Players in Russia are served by ad units of their own, chosen by the system's language, the
+// game's or the store's currency.
+TEST(MediationAdManager, ChoosesTheUnitsForRussiaByLanguageOrCurrency) {
   const auto russian = [](TestGame& game) {
     return game.Get<MediationAdManager>().GetAdUnitId(0) ==
            game.platform().settings.Texts("ads.units.russia")[0];
@@ -382,6 +382,11 @@ TEST(MediationAdManager, ChoosesTheUnitsForRussiaByEitherLanguage) {
   {
     TestGame russia({.language = "ru"});
     EXPECT_TRUE(russian(russia));
+  }
+  {
+    TestGame roubles({.settingsJson = R"({"store": {"currency": "RUB"}})"});
+    roubles.Wait(1);
+    EXPECT_TRUE(russian(roubles));
   }
   TestGame game;
   EXPECT_FALSE(russian(game));
