@@ -11,6 +11,7 @@
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/online/ads/ADButton.h"
 #include "game/online/ads/TicketManager.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "game/progression/shop/BuyManager.h"
@@ -221,6 +222,29 @@ TEST(ZUVAdManager, WithAdsRemovedEverySlotPaysAtOnceButNotInItsCooldown) {
   game.RunFrame();
   EXPECT_EQ(wallet.JweNow(), gems + 30);
   EXPECT_EQ(data.adCntSaved, 3);
+}
+
+// Two energy ads a day, and the thanks gift counts no further than its goal.
+TEST(ZUVAdManager, TheEnergySlotClosesAfterTwoAdsAndTheGiftCountStopsAtFive) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& ads = game.Get<ZUVAdManager>();
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  game.Get<TestCheck>().adRemoved = true;
+  game.Wait(2);
+  data.adCnt = 4;
+  ADButton& button = *ads.adBtns[static_cast<int>(AdSlot::Energy)];
+  for (int ad = 0; ad < 2; ++ad) {
+    ads.OnClickAdButton(AdSlot::Energy);
+    game.RunFrame();
+  }
+  EXPECT_EQ(data.energyADCnt, 2);
+  EXPECT_TRUE(data.energyADTime);
+  EXPECT_FALSE(button.isOn);
+  EXPECT_FALSE(button.btn->interactable);
+  EXPECT_EQ(button.textADCnt[0]->text(), "0");
+  EXPECT_EQ(data.adCnt, 5);
+  EXPECT_EQ(data.adCntSaved, 2);
 }
 
 TEST(ZUVRefundLimitManager, ShowsForAKoreanGameLanguageOnceTheShopHasOpened) {
