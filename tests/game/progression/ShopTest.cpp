@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numeric>
 
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "game/progression/shop/ShopWin.h"
 #include "game/progression/shop/ZUVRefundLimitManager.h"
 #include "game/progression/toys/BoxButton.h"
+#include "game/progression/toys/ToyDecoDataManager.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -57,6 +59,27 @@ TEST(ShopManager, SellsTheThreeHourPacketOnlyForItsWholePrice) {
   shop.CoinBtn(3);
   EXPECT_EQ(wallet.JweNow(), 0);
   EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, perSecond * 10800, perSecond);
+}
+
+// A stored box pays for its parts: a crash after it neither gives the box back nor takes the parts.
+TEST(ShopManager, AStoredBoxIsGoneWithItsPartsKeptAfterACrash) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& shop = game.Get<ShopManager>();
+  const auto parts = [&game] {
+    const ToyDecoDataManager& items = *game.Get<GameSaveLoad>().tddm;
+    return std::reduce(items.toyPartsList.begin(), items.toyPartsList.end()) +
+           std::reduce(items.decoPartsList.begin(), items.decoPartsList.end());
+  };
+  game.Get<GameSaveLoad>().data.boxCashCnt = 1;
+  game.Get<GameSaveLoad>().SaveGameData();
+  const int before = parts();
+  shop.shopWin->boxBtn[0]->ClickBtn();
+  const int after = parts();
+  ASSERT_GT(after, before);
+  game.Crash();
+  EXPECT_EQ(game.Get<GameSaveLoad>().data.boxCashCnt, 0);
+  EXPECT_EQ(parts(), after);
 }
 
 // The paid box and the one- and twelve-hour packets take a stored box or coupon first, and only

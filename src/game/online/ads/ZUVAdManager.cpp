@@ -88,6 +88,7 @@ void ZUVAdManager::TakeFreeBox() {
   bo->OpenBox(BoxOpen::kFreeBox, bo->RandomItem(BoxOpen::kFreeBox));
   PlayerData::Stamp& stamp = gsl->data.toyBoxTime;
   if (!stamp) stamp = clock().UtcNow();
+  gsl->SaveGameData();  // The parts are saved; the count that paid for them goes with them.
 }
 
 bool ZUVAdManager::IsRemoved() const { return tc->adRemoved; }

@@ -100,6 +100,7 @@ void ShopManager::TakeStoredBox() {
   mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
   --count;
   bo->OpenBox(BoxOpen::kPaidBox, bo->RandomItem(BoxOpen::kPaidBox));
+  gsl->SaveGameData();  // The parts are saved; the count that paid for them goes with them.
   shopWin->boxBtn[0]->SetBottonAvailable();
 }
 
