@@ -142,8 +142,10 @@ void ShopManager::CoinBtn(int coinNum) {
   if (coinNum != 3 && coinNum != 6) return SetButtonAble();
   const bool three = coinNum == 3;
   if (jc->JweNow() < (three ? kThreeHourPrice : kSixHourPrice)) return;
-  Pay(static_cast<int>(three ? GemSpend::CoinsThreeHours : GemSpend::CoinsSixHours),
-      three ? kThreeHours : kSixHours, three ? "coin3hs" : "coin6hs");
+  if (!Pay(static_cast<int>(three ? GemSpend::CoinsThreeHours : GemSpend::CoinsSixHours),
+           three ? kThreeHours : kSixHours, three ? "coin3hs" : "coin6hs")) {
+    SetButtonAble();
+  }
 }
 
 void ShopManager::GiveMoneyByCashCoupon(int idNum) {
