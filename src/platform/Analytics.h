@@ -10,7 +10,7 @@ namespace tovalin {
 
 struct AnalyticsParameter {
   std::string name;
-  std::variant<std::int64_t, std::string> value;
+  std::variant<std::int64_t, double, std::string> value;
 };
 
 class Analytics {

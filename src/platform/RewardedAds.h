@@ -15,10 +15,16 @@ class RewardedAds {
     std::string precision;
   };
 
+  enum class Initialisation {
+    Succeeded,
+    Failed,           // It may be tried again.
+    NoConfiguration,  // No key or no units: it never will work.
+  };
+
   class Listener {
    public:
     virtual ~Listener() = default;
-    virtual void OnInitialised(bool succeeded) = 0;
+    virtual void OnInitialised(Initialisation result) = 0;
     virtual void OnLoaded(const std::string& unit) = 0;
     // `code` -1009 means that there was no network.
     virtual void OnLoadFailed(const std::string& unit, int code, const std::string& message) = 0;
@@ -44,8 +50,10 @@ class RewardedAds {
   virtual void SetUserId(const std::string& id) = 0;
   virtual void SetPrivacy(const Privacy& privacy) = 0;
 
-  // Events go to `listener` from now on; none goes anywhere after `Forget`.
-  virtual void Initialise(const std::vector<std::string>& units, Listener& listener) = 0;
+  // Events go to `listener` from now on; none goes anywhere after `Forget`. `key` is the account's
+  // key with the service, and `units` one ad unit for each slot.
+  virtual void Initialise(const std::string& key, const std::vector<std::string>& units,
+                          Listener& listener) = 0;
   virtual void Forget(const Listener& listener) = 0;
 
   virtual bool IsReady(const std::string& unit) const = 0;

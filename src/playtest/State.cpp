@@ -13,10 +13,13 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
 #include "game/online/account/User.h"
+#include "game/progression/toys/ToyDecoDataManager.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/development/DevDataManager.h"
+#include "game/village/squares/SquareCtrl.h"
+#include "game/village/toys/Toy.h"
 #include "playtest/HeadlessGame.h"
 
 namespace tovalin {
@@ -57,6 +60,19 @@ Json Describe(const std::vector<SkillDataList>& facilities) {
   return {list};
 }
 
+// Each toy's level and parts, and whether it stands in the village.
+Json DescribeToys(const ToyDecoDataManager& toys, const TotalManager& tm) {
+  constexpr int kPerSquare = ToyDecoDataManager::toyTotal / 2;
+  Json::Array list;
+  for (int n = 0; n < ToyDecoDataManager::toyTotal; ++n) {
+    const Toy* toy = tm.squareCtrl[n / kPerSquare]->toyList[n % kPerSquare];
+    list.push_back({Json::Object{{"level", Encode(toys.toyLevelList[n])},
+                                 {"parts", Encode(toys.toyPartsList[n])},
+                                 {"inVillage", {toy->object().IsActive()}}}});
+  }
+  return {list};
+}
+
 // The pictures that the player was handed, by name, with what their PNG header says.
 Json DescribePictures(const std::string& folder) {
   std::vector<std::filesystem::path> files;
@@ -92,6 +108,7 @@ void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
                              {"income", Encode(gsl.money->secMoneyVal)},
                              {"facilities", Describe(gsl.ddm->skillDataList)},
                              {"gems", Encode(gsl.jc->JweNow())},
+                             {"adsRemoved", {gsl.tc->adRemoved}},
                              {"signedIn", {User::Instance().IsSignedIn()}}});
 }
 
@@ -131,8 +148,11 @@ Json::Object StateOf(HeadlessGame& game) {
       {"adSecondsLeft", ad.IsShowing() ? Json{std::int64_t{ad.SecondsLeft()}} : Json{}},
   };
   if (const auto* gsl = scene.Provided<GameSaveLoad>()) AddProgress(state, *gsl);
-  if (const auto* tm = scene.Provided<TotalManager>())
+  if (const auto* tm = scene.Provided<TotalManager>()) {
     state.push_back({"cats", Describe(tm->catList)});
+    if (const auto* gsl = scene.Provided<GameSaveLoad>())
+      state.push_back({"toys", DescribeToys(*gsl->tddm, *tm)});
+  }
   if (const auto* camera = scene.Provided<CameraZoomMove>())
     state.push_back({"cameraFollows", {camera->follow != nullptr}});
   if (const auto* tc = scene.Provided<TestCheck>()) state.push_back({"switches", Describe(*tc)});

@@ -1,5 +1,6 @@
 #include "desktop/standins/AdCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/standins/Replies.h"
@@ -14,10 +15,17 @@ constexpr int kNoFill = 204;
 
 }  // namespace
 
-void AdCard::Initialise(const std::vector<std::string>& /*units*/, Listener& listener) {
+void AdCard::Initialise(const std::string& key, const std::vector<std::string>& units,
+                        Listener& listener) {
   listener_ = &listener;
-  replies_.After(kInitialiseSeconds, [this] {
-    if (listener_) listener_->OnInitialised(true);
+  const bool configured =
+      !key.empty() && !units.empty() &&
+      std::ranges::none_of(units, [](const auto& unit) { return unit.empty(); });
+  replies_.After(kInitialiseSeconds, [this, configured] {
+    if (listener_) {
+      listener_->OnInitialised(configured ? Initialisation::Succeeded
+                                          : Initialisation::NoConfiguration);
+    }
   });
 }
 
@@ -40,7 +48,7 @@ void AdCard::Load(const std::string& unit) {
 }
 
 void AdCard::Show(const std::string& unit) {
-  if (showing_ || !ready_.erase(unit)) {
+  if (showing_ || !ready_.erase(unit) || settings_.Flag("standIns.ads.displayFails")) {
     replies_.After(0, [this, unit] {
       if (listener_) listener_->OnDisplayFailed(unit);
     });

@@ -15,7 +15,8 @@ class SystemClock;
 // them down; it then grants its reward and goes. Closing it early earns nothing. The host pauses
 // the game while a card is up, as a phone does, and draws the card over the frozen screen.
 //
-// The settings under "standIns.ads" make loads slow, fail, or fail as without a network.
+// The settings under "standIns.ads" make loads slow, fail, or fail as without a network, and make
+// a loaded ad fail to be displayed. Without a key or a unit for each slot it never starts.
 class AdCard : public RewardedAds {
  public:
   static constexpr double kSeconds = 5;
@@ -26,7 +27,8 @@ class AdCard : public RewardedAds {
   // A card is the same for everyone, so these are only kept.
   void SetUserId(const std::string& id) override { userId_ = id; }
   void SetPrivacy(const Privacy& privacy) override { privacy_ = privacy; }
-  void Initialise(const std::vector<std::string>& units, Listener& listener) override;
+  void Initialise(const std::string& key, const std::vector<std::string>& units,
+                  Listener& listener) override;
   void Forget(const Listener& listener) override;
   bool IsReady(const std::string& unit) const override { return ready_.contains(unit); }
   void Load(const std::string& unit) override;

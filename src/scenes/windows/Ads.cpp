@@ -2,6 +2,7 @@
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
+#include "game/progression/shop/IAPManager.h"
 #include "game/progression/toys/BoxButton.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/windows/Windows.h"
@@ -20,7 +21,10 @@ void HandOver(const Object& object, ZUVAdManager& ads) {
 // Comes after every window with an ad button.
 void BuildAds(Scene& scene) {
   auto& ads = scene.Manager<ZUVAdManager>();
-  scene.Manager<MediationAdManager>();
+  auto& adapter = scene.Manager<MediationAdManager>();
+  // The store's currency comes before the service starts, and chooses its units.
+  scene.Manager<IAPManager>().onInitialized.Add(
+      [&adapter](const std::string& code) { adapter.OnIapInitialized(code); });
 
   // Between the press and the ad, nothing else may be tapped.
   const Panel screen = Kit(scene).Screen(Layer::Alerts, "ad-loading");

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/Format.h"
+
 #include "engine/Scene.h"
 #include "engine/ui/ScrollList.h"
 #include "game/foundation/interface/ClickEffect.h"
@@ -75,6 +77,19 @@ void StoredCount(BoxButton& box, Widget<Button> button) {
   box.payCaption = &button->caption->object();
 }
 
+// An offer that is taken from a stored count while there is one, and else costs `jewNeed` gems.
+BoxButton& StoredOrPriced(Widget<Button> button, int id, int jewNeed, Scene& scene) {
+  auto& box = button.Add<BoxButton>();
+  box.id = id;
+  box.jewNeed = jewNeed;
+  box.btn = button;
+  box.gsl = &scene.Manager<GameSaveLoad>();
+  box.payText = button->subline;
+  box.payText->SetText("<sprite=3> " + std::to_string(jewNeed));
+  StoredCount(box, button);
+  return box;
+}
+
 Panel Heading(Node list, Label*& text) {
   auto row = list.Row(12).Pad(8, 10, 8, 0);
   text = row.Label(Text::Heading).Left();
@@ -137,27 +152,22 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
 
   Heading(list, texts.texts[2]);
   // One hour, three, six and twelve.
-  view.cashBtn[0] = Offer(list, "ui/coin", texts.coinNames[0], "coins-1h", Tone::Gem);
-  parts.shop.cashPrice[0] = view.cashBtn[0]->subline;
+  const auto hour = Offer(list, "ui/coin", texts.coinNames[0], "coins-1h", Tone::Gem);
+  view.cashBtn[0] = &StoredOrPriced(hour, BoxButton::kHourCoupons,
+                                    JweChecker::GetUseCashByNum(GemSpend::CoinsOneHour), scene);
   view.cashBtn2[0] = Offer(list, "ui/coin", texts.coinNames[1], "coins-3h", Tone::Gem);
   view.cashBtn2[0]->subline->SetText("<sprite=3> 100");
   view.cashBtn2[1] = Offer(list, "ui/coin", texts.coinNames[2], "coins-6h", Tone::Gem);
   view.cashBtn2[1]->subline->SetText("<sprite=3> 180");
-  view.cashBtn[1] = Offer(list, "ui/coin", texts.coinNames[3], "coins-12h", Tone::Gem);
-  parts.shop.cashPrice[1] = view.cashBtn[1]->subline;
+  const auto halfDay = Offer(list, "ui/coin", texts.coinNames[3], "coins-12h", Tone::Gem);
+  view.cashBtn[1] = &StoredOrPriced(halfDay, BoxButton::kHalfDayCoupons,
+                                    JweChecker::GetUseCashByNum(GemSpend::CoinsTwelveHours), scene);
 
-  Heading(list, texts.texts[3]);
+  auto boxes = Heading(list, texts.texts[3]);
+  parts.shop.toyInfoBtn = boxes.PictureButton("box-odds", "ui/info", 64);
   const auto paid = Offer(list, "ui/gift", texts.boxNames[1], "box", Tone::Gem);
-  view.boxBtn[0] = paid;
-  auto& paidBox = paid.Add<BoxButton>();
-  paidBox.id = BoxButton::kPaidBoxes;
-  paidBox.jewNeed = JweChecker::GetUseCashByNum(GemSpend::Box);
-  paidBox.btn = paid;
-  paidBox.gsl = &scene.Manager<GameSaveLoad>();
-  paidBox.payText = paid->subline;
-  paidBox.payText->SetText("<sprite=3> " + std::to_string(paidBox.jewNeed));
-  StoredCount(paidBox, paid);
-  parts.shop.boxButton = &paidBox;
+  view.boxBtn[0] = &StoredOrPriced(paid, BoxButton::kPaidBoxes,
+                                   JweChecker::GetUseCashByNum(GemSpend::Box), scene);
 
   auto freeCard = list.Card().Height(kOfferHeight).Pad(22, 10).Gap(18);
   freeCard.Icon("ui/gift", 104).Tint(palette::kSky);
@@ -168,9 +178,9 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   box.ad->timeText = box.button->subline;
   box.ad->shopWin = &view;
   box.ad->shopBtnAlertNum = ShopWin::kBoxes;
-  view.boxBtn[1] = box.button;
   // While free boxes are stored, the button takes one of them instead of showing an ad.
   auto& stored = box.button.Add<BoxButton>();
+  view.boxBtn[1] = &stored;
   stored.id = BoxButton::kFreeBoxes;
   stored.btn = box.button;
   stored.adBtn = box.ad;
@@ -252,6 +262,39 @@ void PackageDetail(const Kit& ui, ShopParts& parts, ZUVRefundLimitView& notice) 
   notice.texts = {block.Paragraph(Text::Small).Hidden(), block.Paragraph(Text::Small).Hidden()};
 }
 
+// What a box may hold: every item, with its chance in a box's first find and in a toy box's
+// further finds.
+void BoxOdds(const Kit& ui, ShopParts& parts) {
+  Window frame = ui.Popup("box-odds");
+  frame.title.Says("BoxOddsTitle");
+  ShopManager& shop = parts.shop;
+  shop.toyInfoWin = AsOne(frame);
+  shop.toyInfoX = frame.close;
+  parts.texts.shopDetailPercent = shop.toyInfoWin;
+  frame.body.Paragraph(Text::Small).Says("BoxOddsNote");
+  constexpr float kChanceWidth = 150;
+  auto heads = frame.body.Row(8).Pad(24, 0);
+  heads.Spacer();
+  heads.Label(Text::Quiet).Width(kChanceWidth).Says("BoxOddsFirst");
+  heads.Label(Text::Quiet).Width(kChanceWidth).Says("BoxOddsMore");
+  auto list = frame.body.List().Height(640);
+  const auto line = [&](int kind, int id, std::string_view art, std::string nameKey) {
+    auto row = list.Row(8).Pad(24, 4);
+    row.Icon(art, 60);
+    row.Label().Left().Says(std::move(nameKey));
+    ShopManager::ItemChance chance{.kind = kind, .id = id};
+    chance.first = row.Label(Text::Heading).Width(kChanceWidth);
+    chance.extra = row.Label(Text::Heading).Width(kChanceWidth);
+    shop.toyInfoChances.push_back(chance);
+  };
+  for (int id = 0; id < ToyDecoDataManager::toyTotal; ++id) {
+    line(0, id, Format("icons/toy-{0}", id), Format("ToyName{0}", id));
+  }
+  for (int id = 0; id < ToyDecoDataManager::decoTotal; ++id) {
+    line(1, id, Format("icons/deco-{0}", id), Format("DecoName{0}", id));
+  }
+}
+
 void PurchaseConfirmation(const Kit& ui, IAPManager& store) {
   Window frame = ui.Popup("purchase", Layer::Alerts);
   frame.title.Says("PurchaseTitle");
@@ -309,6 +352,7 @@ void BuildShop(Scene& scene) {
   PackagesPage(bundles.page, parts);
   GemsPage(gems.page, parts, refunds.refundLimitViews[0]);
   PackageDetail(ui, parts, refunds.refundLimitViews[1]);
+  BoxOdds(ui, parts);
   PurchaseConfirmation(ui, store);
 
   packages.mcv = &scene.Manager<MoneyCalVal>();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numeric>
 
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/online/ads/ADButton.h"
 #include "game/online/ads/TicketManager.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "game/progression/shop/BuyManager.h"
@@ -19,6 +21,8 @@
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/shop/ShopWin.h"
 #include "game/progression/shop/ZUVRefundLimitManager.h"
+#include "game/progression/toys/BoxButton.h"
+#include "game/progression/toys/ToyDecoDataManager.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -30,7 +34,7 @@ double Coins(LimitVal value) { return value.num * std::pow(1000.0, value.a); }
 
 void SetGems(TestGame& game, int gems) {
   auto& wallet = game.Get<JweChecker>();
-  wallet.AddJweByCoupon(gems - wallet.JweNow());
+  wallet.jweCheckList[0] += gems - wallet.JweNow();  // The starting amount.
   ASSERT_EQ(wallet.JweNow(), gems);
 }
 
@@ -57,21 +61,73 @@ TEST(ShopManager, SellsTheThreeHourPacketOnlyForItsWholePrice) {
   EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - before, perSecond * 10800, perSecond);
 }
 
-TEST(ShopManager, UsesAFreeCountBeforeAnyGems) {
+// A stored box pays for its parts: a crash after it neither gives the box back nor takes the parts.
+TEST(ShopManager, AStoredBoxIsGoneWithItsPartsKeptAfterACrash) {
   TestGame game;
   game.Do(kVillage);
   auto& shop = game.Get<ShopManager>();
-  GameSaveLoad& gsl = game.Get<GameSaveLoad>();
-  gsl.dataCash.cashCouponCnt2 = 1;
-  gsl.data.boxCashCnt = 1;
-  SetGems(game, 1000);
-  shop.CashPress(1);
-  shop.BoxPress();
-  EXPECT_EQ(gsl.dataCash.cashCouponCnt2, 0);
-  EXPECT_EQ(gsl.data.boxCashCnt, 0);
-  EXPECT_EQ(game.Get<JweChecker>().JweNow(), 1000);
-  shop.BoxPress();
-  EXPECT_EQ(game.Get<JweChecker>().JweNow(), 800);
+  const auto parts = [&game] {
+    const ToyDecoDataManager& items = *game.Get<GameSaveLoad>().tddm;
+    return std::reduce(items.toyPartsList.begin(), items.toyPartsList.end()) +
+           std::reduce(items.decoPartsList.begin(), items.decoPartsList.end());
+  };
+  game.Get<GameSaveLoad>().data.boxCashCnt = 1;
+  game.Get<GameSaveLoad>().SaveGameData();
+  const int before = parts();
+  shop.shopWin->boxBtn[0]->ClickBtn();
+  const int after = parts();
+  ASSERT_GT(after, before);
+  game.Crash();
+  EXPECT_EQ(game.Get<GameSaveLoad>().data.boxCashCnt, 0);
+  EXPECT_EQ(parts(), after);
+}
+
+// The paid box and the one- and twelve-hour packets take a stored box or coupon first, and only
+// then ask for gems, and only when there are enough.
+TEST(ShopManager, UsesAStoredCountBeforeAnyGems) {
+  const struct {
+    int button;  // Of the packets, else the paid box.
+    int price;
+    int& (*stored)(GameSaveLoad&);
+  } cases[] = {
+      {0, 35, [](GameSaveLoad& gsl) -> int& { return gsl.dataCash.cashCouponCnt1; }},
+      {1, 300, [](GameSaveLoad& gsl) -> int& { return gsl.dataCash.cashCouponCnt2; }},
+      {-1, 200, [](GameSaveLoad& gsl) -> int& { return gsl.data.boxCashCnt; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    TestGame game;
+    game.Do(kVillage);
+    auto& shop = game.Get<ShopManager>();
+    auto& wallet = game.Get<JweChecker>();
+    GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+    BoxButton& button = c.button < 0 ? *shop.shopWin->boxBtn[0] : *shop.shopWin->cashBtn[c.button];
+    const double coins = Coins(game.Get<Money>().GetMoney());
+
+    SetGems(game, c.price - 1);
+    c.stored(gsl) = 1;
+    shop.Open();
+    EXPECT_TRUE(button.btn->interactable);
+    EXPECT_EQ(button.cntText->text(), "1");
+    button.btn->onClick.Raise();
+    EXPECT_EQ(c.stored(gsl), 0);
+    EXPECT_EQ(wallet.JweNow(), c.price - 1);
+    if (c.button >= 0) {
+      EXPECT_GT(Coins(game.Get<Money>().GetMoney()), coins);
+    }
+
+    // Nothing stored and a gem short: the button is off, and a press changes nothing.
+    EXPECT_FALSE(button.btn->interactable);
+    EXPECT_FALSE(button.cnt->IsActive());
+    button.ClickBtn();
+    EXPECT_EQ(wallet.JweNow(), c.price - 1);
+
+    SetGems(game, c.price);
+    shop.Open();
+    EXPECT_TRUE(button.btn->interactable);
+    button.btn->onClick.Raise();
+    EXPECT_EQ(wallet.JweNow(), 0);
+  }
 }
 
 TEST(ShopManager, TheThanksGiftComesAfterFiveAdsAndOnlyWithAds) {
@@ -189,6 +245,29 @@ TEST(ZUVAdManager, WithAdsRemovedEverySlotPaysAtOnceButNotInItsCooldown) {
   game.RunFrame();
   EXPECT_EQ(wallet.JweNow(), gems + 30);
   EXPECT_EQ(data.adCntSaved, 3);
+}
+
+// Two energy ads a day, and the thanks gift counts no further than its goal.
+TEST(ZUVAdManager, TheEnergySlotClosesAfterTwoAdsAndTheGiftCountStopsAtFive) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& ads = game.Get<ZUVAdManager>();
+  PlayerData& data = game.Get<GameSaveLoad>().data;
+  game.Get<TestCheck>().adRemoved = true;
+  game.Wait(2);
+  data.adCnt = 4;
+  ADButton& button = *ads.adBtns[static_cast<int>(AdSlot::Energy)];
+  for (int ad = 0; ad < 2; ++ad) {
+    ads.OnClickAdButton(AdSlot::Energy);
+    game.RunFrame();
+  }
+  EXPECT_EQ(data.energyADCnt, 2);
+  EXPECT_TRUE(data.energyADTime);
+  EXPECT_FALSE(button.isOn);
+  EXPECT_FALSE(button.btn->interactable);
+  EXPECT_EQ(button.textADCnt[0]->text(), "0");
+  EXPECT_EQ(data.adCnt, 5);
+  EXPECT_EQ(data.adCntSaved, 2);
 }
 
 TEST(ZUVRefundLimitManager, ShowsForAKoreanGameLanguageOnceTheShopHasOpened) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 #include "base/Format.h"
@@ -28,6 +29,7 @@
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
+#include "game/progression/toys/ToyDecoDataManager.h"
 #include "game/village/TotalManager.h"
 #include "game/village/development/DevDataManager.h"
 #include "platform/Settings.h"
@@ -255,8 +257,13 @@ TEST(ZUVAdManager, EachSlotPaysItsRewardOnlyForAWatchedAdOrAtOnceWithAdsRemoved)
          return Coins(outings.incomeX4);
        },
        coins, true},
-      {AdSlot::ToyBox, [](TestGame&) { return 1.0; },
-       [](TestGame& game) { return game.Get<BoxOpen>().win->IsActive() ? 1.0 : 0.0; }, false},
+      {AdSlot::ToyBox, [](TestGame&) { return 5.0; },  // A free box's parts.
+       [](TestGame& game) {
+         const ToyDecoDataManager& items = *game.Get<GameSaveLoad>().tddm;
+         return double(std::reduce(items.toyPartsList.begin(), items.toyPartsList.end()) +
+                       std::reduce(items.decoPartsList.begin(), items.decoPartsList.end()));
+       },
+       false},
       {AdSlot::Energy, [](TestGame&) { return 3.0; },
        [](TestGame& game) { return double(game.Get<GameSaveLoad>().data.energy); }, false},
       {AdSlot::TimeAway,
@@ -307,6 +314,38 @@ TEST(ZUVAdManager, EachSlotPaysItsRewardOnlyForAWatchedAdOrAtOnceWithAdsRemoved)
   }
 }
 
+// An ad that cannot be displayed pays nothing, and the absence after it counts as any other.
+TEST(ZUVAdManager, AnAdThatFailsToShowLeavesTheNextAbsenceCounting) {
+  TestGame game({.settingsJson = R"({"standIns": {"ads": {"displayFails": true}}})"});
+  game.Do(kVillage);
+  game.Wait(2);  // The ad loads.
+  auto& ads = game.Get<ZUVAdManager>();
+  GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+  const int gems = game.Get<JweChecker>().JweNow();
+  ads.OnClickAdButton(AdSlot::Gems);
+  game.Wait(1);
+  EXPECT_FALSE(game.services().ads.IsShowing());
+  EXPECT_EQ(ads.watchingNum, -1);
+  EXPECT_FALSE(ads.adLoadingBack->IsActive());
+  EXPECT_EQ(game.Get<JweChecker>().JweNow(), gems);
+  EXPECT_FALSE(gsl.isCapture);
+  game.Away(1200);
+  EXPECT_TRUE(gsl.data.gameEndTime);
+}
+
+// Without a key the service never starts: no slot is ever ready, and nothing is asked of it again.
+TEST(MediationAdManager, StopsForGoodWithoutAKey) {
+  TestGame game({.settingsJson = R"({"ads": {"key": ""}})"});
+  game.Wait(3);
+  auto& adapter = game.Get<MediationAdManager>();
+  EXPECT_TRUE(adapter.isStopped);
+  EXPECT_FALSE(adapter.isInit);
+  adapter.InitAdPlugin(game.Get<ZUVAdManager>(), kAdSlotCount);
+  game.Wait(3);
+  EXPECT_FALSE(adapter.isInit);
+  EXPECT_FALSE(game.Get<ZUVAdManager>().CheckADLoaded(AdSlot::Gems));
+}
+
 // Stored free boxes are taken first, without an ad; the button asks for one only after them.
 TEST(ZUVAdManager, TheFreeBoxButtonTakesStoredBoxesBeforeItShowsAnAd) {
   TestGame game;
@@ -333,9 +372,9 @@ TEST(ZUVAdManager, TheFreeBoxButtonTakesStoredBoxesBeforeItShowsAnAd) {
   EXPECT_TRUE(game.services().ads.IsShowing());
 }
 
-// Players in Russia are served by ad units of their own, chosen by the system's language or the
-// game's.
-TEST(MediationAdManager, ChoosesTheUnitsForRussiaByEitherLanguage) {
+// Players in Russia are served by ad units of their own, chosen by the system's language, the
+// game's or the store's currency.
+TEST(MediationAdManager, ChoosesTheUnitsForRussiaByLanguageOrCurrency) {
   const auto russian = [](TestGame& game) {
     return game.Get<MediationAdManager>().GetAdUnitId(0) ==
            game.platform().settings.Texts("ads.units.russia")[0];
@@ -343,6 +382,11 @@ TEST(MediationAdManager, ChoosesTheUnitsForRussiaByEitherLanguage) {
   {
     TestGame russia({.language = "ru"});
     EXPECT_TRUE(russian(russia));
+  }
+  {
+    TestGame roubles({.settingsJson = R"({"store": {"currency": "RUB"}})"});
+    roubles.Wait(1);
+    EXPECT_TRUE(russian(roubles));
   }
   TestGame game;
   EXPECT_FALSE(russian(game));

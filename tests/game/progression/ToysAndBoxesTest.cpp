@@ -14,6 +14,7 @@
 #include "game/foundation/text/StringManager.h"
 #include "game/progression/collection/CollectDataList.h"
 #include "game/progression/collection/CollectRow.h"
+#include "game/progression/shop/ShopManager.h"
 #include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/BoxOpen.h"
 #include "game/progression/toys/DecoWin.h"
@@ -254,6 +255,31 @@ TEST_F(ToysAndBoxesTest, FreeBoxesFavourDecorationsThenTheCommonToys) {
   EXPECT_NEAR(decorations / double{kBoxes}, 0.7, 0.06);
   EXPECT_NEAR(common / double{kBoxes}, 0.2, 0.05);
   EXPECT_NEAR(rare / double{kBoxes}, 0.1, 0.04);
+}
+
+// The shop tells every item's chance, as the draws give it, and the chances of a find add up to
+// one.
+TEST_F(ToysAndBoxesTest, TheShopTellsTheChanceOfEveryItem) {
+  const BoxOpen& box = game.Get<BoxOpen>();
+  const auto& lines = game.Get<ShopManager>().toyInfoChances;
+  ASSERT_EQ(lines.size(),
+            std::size_t{ToyDecoDataManager::toyTotal + ToyDecoDataManager::decoTotal});
+  double first = 0, extra = 0;
+  for (const ShopManager::ItemChance& line : lines) {
+    first += box.FirstFindChance(line.kind, line.id);
+    extra += box.ExtraFindChance(line.kind, line.id);
+  }
+  EXPECT_NEAR(first, 1, 1e-9);
+  EXPECT_NEAR(extra, 1, 1e-9);
+  const struct {
+    int line;
+    const char* first;
+    const char* extra;
+  } cases[] = {{0, "5.00%", "4.17%"}, {4, "1.25%", "4.17%"}, {12, "4.67%", "3.33%"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(lines[c.line].first->text(), c.first);
+    EXPECT_EQ(lines[c.line].extra->text(), c.extra);
+  }
 }
 
 TEST_F(ToysAndBoxesTest, ABoxButtonTakesAStoredBoxBeforeAskingForGems) {

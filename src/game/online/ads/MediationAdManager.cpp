@@ -20,6 +20,7 @@ constexpr int kLargeMemoryMegabytes = 4000;
 }  // namespace
 
 void MediationAdManager::OnCreate() {
+  sdkAPI = platform().settings.Text("ads.key");
   isSystemLangIsRu_ = platform().device.Info().language == "ru";
   adm->SetAdManager(this);
 }
@@ -60,7 +61,7 @@ void MediationAdManager::InitAdPlugin(ZUVAdManager& manager, int adsCount) {
   ads.SetUserId(user.IsSignedIn() ? user.mainUser->uid : player ? player->id : std::string());
   ads.SetPrivacy({.doNotSell = false, .ageRestrictedUser = false, .hasUserConsent = true});
   const bool isRussia = isIsoCurrencyIsRu_ || isSystemLangIsRu_ || gsl->data.language == kRussian;
-  ads.Initialise(SetAdUnit(isRussia), *this);
+  ads.Initialise(sdkAPI, SetAdUnit(isRussia), *this);
 }
 
 bool MediationAdManager::IsAdReadyToShow(int adNum) const {
@@ -84,9 +85,10 @@ void MediationAdManager::ShowAdManaged(int adNum) {
   platform().ads.Show(GetAdUnitId(adNum));
 }
 
-void MediationAdManager::OnInitialised(bool succeeded) {
+void MediationAdManager::OnInitialised(RewardedAds::Initialisation result) {
   starting_ = false;
-  isInit = succeeded;
+  isStopped = result == RewardedAds::Initialisation::NoConfiguration;
+  isInit = result == RewardedAds::Initialisation::Succeeded;
   if (!isInit) return;
   for (int num = 0; num < maxAdCnt; ++num) LoadAdManaged(num);
 }
@@ -126,13 +128,11 @@ void MediationAdManager::OnRewarded(const std::string& unit) {
 void MediationAdManager::OnRevenuePaid(const std::string& unit,
                                        const RewardedAds::Revenue& revenue) {
   const auto& player = platform().gamesSignIn.Player();
-  // Revenue is logged in millionths, as the analytics take whole numbers.
-  platform().analytics.LogEvent("ad_paid",
-                                {{"adNum", std::int64_t{GetAdUnitNum(unit)}},
-                                 {"net", revenue.network},
-                                 {"uid", player ? player->id : std::string("Anony")},
-                                 {"rev", static_cast<std::int64_t>(revenue.amount * 1e6)},
-                                 {"prec", revenue.precision}});
+  platform().analytics.LogEvent("ad_paid", {{"adNum", std::int64_t{GetAdUnitNum(unit)}},
+                                            {"net", revenue.network},
+                                            {"uid", player ? player->id : std::string("Anony")},
+                                            {"rev", revenue.amount},
+                                            {"prec", revenue.precision}});
 }
 
 }  // namespace tovalin

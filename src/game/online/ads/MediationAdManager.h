@@ -28,7 +28,7 @@ class MediationAdManager : public Component, public IZUVAdManager, public Reward
   void LoadAdManaged(int adNum) override;
   void ShowAdManaged(int adNum) override;
 
-  void OnInitialised(bool succeeded) override;
+  void OnInitialised(RewardedAds::Initialisation result) override;
   void OnLoaded(const std::string& unit) override;
   void OnLoadFailed(const std::string& unit, int code, const std::string& message) override;
   void OnDisplayed(const std::string& unit) override;
@@ -40,7 +40,8 @@ class MediationAdManager : public Component, public IZUVAdManager, public Reward
 
   ZUVAdManager* adm = nullptr;
   GameSaveLoad* gsl = nullptr;
-  bool isStopped = false;
+  std::string sdkAPI;      // The account's key with the service, from the settings.
+  bool isStopped = false;  // The service is not set up: nothing is ever asked of it again.
   bool isInit = false;
   int maxAdCnt = 6;
 

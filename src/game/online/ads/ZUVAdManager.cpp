@@ -88,6 +88,7 @@ void ZUVAdManager::TakeFreeBox() {
   bo->OpenBox(BoxOpen::kFreeBox, bo->RandomItem(BoxOpen::kFreeBox));
   PlayerData::Stamp& stamp = gsl->data.toyBoxTime;
   if (!stamp) stamp = clock().UtcNow();
+  gsl->SaveGameData();  // The parts are saved; the count that paid for them goes with them.
 }
 
 bool ZUVAdManager::IsRemoved() const { return tc->adRemoved; }
@@ -149,6 +150,8 @@ void ZUVAdManager::ShowAdOrLoadAd(AdSlot num) {
   }
   watchingNum = adNum;
   gsl->isCapture = true;  // Leaving the game for the ad is no time away.
+  raisedCapture_ = true;
+  displayed_ = false;
   loadingShowAd = adLoaded = true;
   gsl->SaveGameData();
   gsl->ddm->SaveData();
@@ -211,6 +214,7 @@ void ZUVAdManager::OnAdOpening(int adNum) {
   if (adNum < 0 || adNum >= kAdSlotCount) return;
   watchingNum = adNum;
   loadingShowAd = false;
+  displayed_ = true;
 }
 
 void ZUVAdManager::OnAdFailedToShow(int adNum) {
@@ -251,6 +255,8 @@ void ZUVAdManager::MainThreadAction() {
     if (ADButton* button = ButtonOf(watchingNum)) button->SetAdButtonAvailableSetting(false);
     if (adManager && watchingNum >= 0) adManager->LoadAdManaged(watchingNum);
     if (watchingNum >= 0) Closed(AdSlot{watchingNum}, gotReward);
+    if (raisedCapture_ && !displayed_) gsl->isCapture = false;
+    raisedCapture_ = displayed_ = false;
     gotReward = false;
     rewardHandedOut_ = false;
     watchingNum = -1;

@@ -99,6 +99,10 @@ class ZUVAdManager : public Component {
   bool IsWatching(int adNum) const { return watchingNum >= 0 && adNum == watchingNum; }
 
   bool rewardHandedOut_ = false;  // The ad being shown has paid its reward.
+  // The capture flag was raised for this show, and the ad came up. An ad that never comes up
+  // pauses nothing, so no resume would lower the flag and the next absence would not count.
+  bool raisedCapture_ = false;
+  bool displayed_ = false;
 };
 
 }  // namespace tovalin

@@ -73,17 +73,20 @@ void PackageManager::BuyPackage(int num) {
       break;
     case PackageId::Letter:
       coupons += 3;
-      lm->SetStartLetter2(true);
-      if (cam && lm->letterList[LetterManager::kPackage]) {
-        cam->FocusOn(lm->letterList[LetterManager::kPackage]->object().WorldPosition());
-        cam->FocusCancle(kLetterFocusSeconds);
-      }
-      sm->Close();
-      return;
+      break;
     case PackageId::NoAds:
       tc->adRemoved = true;
-      sm->Close();
-      return;
+      break;
+  }
+  // The coupons and coins are written at once, as the package was, so that a crash cannot keep
+  // them from a package that it leaves owned.
+  gsl->SaveGameData();
+  if (num == PackageId::Letter) {
+    lm->SetStartLetter2(true);
+    if (cam && lm->letterList[LetterManager::kPackage]) {
+      cam->FocusOn(lm->letterList[LetterManager::kPackage]->object().WorldPosition());
+      cam->FocusCancle(kLetterFocusSeconds);
+    }
   }
   sm->Close();
   if (BringsCat(num)) AddNewCat(num);

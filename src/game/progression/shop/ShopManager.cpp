@@ -1,6 +1,8 @@
 #include "game/progression/shop/ShopManager.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -32,7 +34,11 @@ namespace {
 constexpr int kThreeHourPrice = 100;
 constexpr int kSixHourPrice = 180;
 
-int PriceOf(GemSpend kind) { return JweChecker::GetUseCashByNum(kind); }
+std::string Percent(double chance) {
+  std::array<char, 16> text;
+  std::snprintf(text.data(), text.size(), "%.2f%%", chance * 100);
+  return text.data();
+}
 
 }  // namespace
 
@@ -40,13 +46,22 @@ void ShopManager::OnStart() {
   shopWin->shopBtn->onClick.Add([this] { Open(); });
   shopWin->x->onClick.Add([this] { Close(); });
   shopWin->thanksGift->onClick.Add([this] { GetPresent(); });
-  if (boxButton) {
-    boxButton->freeAct = [this] { TakeStoredBox(); };
-    boxButton->payAct = [this] { PayForBox(); };
+  if (toyInfoBtn) toyInfoBtn->onClick.Add([this] { toyInfoWin->SetActive(true); });
+  if (toyInfoX) toyInfoX->onClick.Add([this] { toyInfoWin->SetActive(false); });
+  for (const ItemChance& line : toyInfoChances) {
+    line.first->SetText(Percent(bo->FirstFindChance(line.kind, line.id)));
+    line.extra->SetText(Percent(bo->ExtraFindChance(line.kind, line.id)));
+  }
+  // The free box's button belongs to the ad manager, which pays for it with an ad.
+  if (BoxButton* paid = shopWin->boxBtn[0]) {
+    paid->freeAct = [this] { TakeStoredBox(); };
+    paid->payAct = [this] { PayForBox(); };
   }
   for (int entry = 0; entry < 2; ++entry) {
-    if (Button* cash = shopWin->cashBtn[entry])
-      cash->onClick.Add([this, entry] { CashPress(entry); });
+    if (BoxButton* cash = shopWin->cashBtn[entry]) {
+      cash->freeAct = [this, entry] { TakeStoredPacket(entry); };
+      cash->payAct = [this, entry] { PayForPacket(entry); };
+    }
   }
   if (Button* three = shopWin->cashBtn2[0]) three->onClick.Add([this] { CoinBtn(3); });
   if (Button* six = shopWin->cashBtn2[1]) six->onClick.Add([this] { CoinBtn(6); });
@@ -79,21 +94,18 @@ int& ShopManager::CashCount(int entry) {
   return entry == 0 ? gsl->dataCash.cashCouponCnt1 : gsl->dataCash.cashCouponCnt2;
 }
 
-void ShopManager::BoxPress() {
-  if (boxButton) boxButton->ClickBtn();
-}
-
 void ShopManager::TakeStoredBox() {
   int& count = gsl->data.boxCashCnt;
   if (count <= 0) return;
   mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
   --count;
   bo->OpenBox(BoxOpen::kPaidBox, bo->RandomItem(BoxOpen::kPaidBox));
-  SetButtonAble();
+  gsl->SaveGameData();  // The parts are saved; the count that paid for them goes with them.
+  shopWin->boxBtn[0]->SetBottonAvailable();
 }
 
 void ShopManager::PayForBox() {
-  if (jc->JweNow() < PriceOf(GemSpend::Box)) return;
+  if (jc->JweNow() < shopWin->boxBtn[0]->jewNeed) return;
   mm->MissionClearCheck(MissionCode::OpenBox, 0, 1);
   // The box opens first; its price cannot be refused after the balance was enough.
   bo->OpenBox(BoxOpen::kPaidBox, bo->RandomItem(BoxOpen::kPaidBox));
@@ -101,26 +113,24 @@ void ShopManager::PayForBox() {
   SetButtonAble();
 }
 
-void ShopManager::CashPress(int entry) {
+void ShopManager::TakeStoredPacket(int entry) {
   int& count = CashCount(entry);
-  const int packet = entry == 0 ? kOneHour : kTwelveHours;
-  if (count > 0) {
-    --count;
-    GiveMoneyByCashCoupon(packet);
-    SetButtonAble();
-    mm->MissionClearCheck(MissionCode::TakeCoinPacket, 0, 1);
-    return;
-  }
-  const GemSpend kind = entry == 0 ? GemSpend::CoinsOneHour : GemSpend::CoinsTwelveHours;
-  if (jc->JweNow() < PriceOf(kind)) return;
-  Pay(static_cast<int>(kind), packet, entry == 0 ? "coin1h" : "coin12hs");
+  if (count <= 0) return;
+  --count;
+  GiveMoneyByCashCoupon(entry == 0 ? kOneHour : kTwelveHours);
+  shopWin->cashBtn[entry]->SetBottonAvailable();
+  mm->MissionClearCheck(MissionCode::TakeCoinPacket, 0, 1);
+}
+
+void ShopManager::PayForPacket(int entry) {
+  if (jc->JweNow() < shopWin->cashBtn[entry]->jewNeed) return;
+  const bool hour = entry == 0;
+  Pay(static_cast<int>(hour ? GemSpend::CoinsOneHour : GemSpend::CoinsTwelveHours),
+      hour ? kOneHour : kTwelveHours, hour ? "coin1h" : "coin12hs");
 }
 
 bool ShopManager::Pay(int gemSpend, int packet, const char* event) {
-  if (!moneyCalVal->SetJewerly(GemSpend{gemSpend})) {
-    SetButtonAble();
-    return false;
-  }
+  if (!moneyCalVal->SetJewerly(GemSpend{gemSpend})) return false;
   GiveMoneyByCashCoupon(packet);
   SetButtonAble();
   mm->MissionClearCheck(MissionCode::TakeCoinPacket, 0, 1);
@@ -132,8 +142,10 @@ void ShopManager::CoinBtn(int coinNum) {
   if (coinNum != 3 && coinNum != 6) return SetButtonAble();
   const bool three = coinNum == 3;
   if (jc->JweNow() < (three ? kThreeHourPrice : kSixHourPrice)) return;
-  Pay(static_cast<int>(three ? GemSpend::CoinsThreeHours : GemSpend::CoinsSixHours),
-      three ? kThreeHours : kSixHours, three ? "coin3hs" : "coin6hs");
+  if (!Pay(static_cast<int>(three ? GemSpend::CoinsThreeHours : GemSpend::CoinsSixHours),
+           three ? kThreeHours : kSixHours, three ? "coin3hs" : "coin6hs")) {
+    SetButtonAble();
+  }
 }
 
 void ShopManager::GiveMoneyByCashCoupon(int idNum) {
@@ -141,30 +153,17 @@ void ShopManager::GiveMoneyByCashCoupon(int idNum) {
   sc->ClickSound(AudioClipType::Item_Money);
   const LimitVal amount =
       Money::SetLimitVal(moneyCalVal->GetMoneySec(true).Times(Decimal(kPacketSeconds[idNum])));
-  const std::array<Button*, 4> at{shopWin->cashBtn[0], shopWin->cashBtn[1], shopWin->cashBtn2[0],
-                                  shopWin->cashBtn2[1]};
+  const std::array<Component*, 4> at{shopWin->cashBtn[0], shopWin->cashBtn[1], shopWin->cashBtn2[0],
+                                     shopWin->cashBtn2[1]};
   if (at[idNum]) ce->ClickEffectShow(ClickEffect::kCoins, at[idNum]->object().CanvasPosition());
   money->MoneyUpFunc(amount, true);
 }
 
-void ShopManager::RefreshOffer(Button* button, Label* price, int count, int jewNeed) {
-  if (!button) return;
-  if (count > 0) {
-    button->interactable = true;
-    if (price) {
-      price->SetText(gsl->stringManager->GetLang("FreeToUse") + " x" + std::to_string(count));
-    }
-    return;
-  }
-  button->interactable = jc->JweNow() >= jewNeed;
-  if (price) price->SetText("<sprite=3> " + std::to_string(jewNeed));
-}
-
 void ShopManager::SetButtonAble() {
-  if (boxButton) boxButton->SetBottonAvailable();
-  RefreshOffer(shopWin->cashBtn[0], cashPrice[0], CashCount(0), PriceOf(GemSpend::CoinsOneHour));
-  RefreshOffer(shopWin->cashBtn[1], cashPrice[1], CashCount(1),
-               PriceOf(GemSpend::CoinsTwelveHours));
+  for (BoxButton* button :
+       {shopWin->boxBtn[0], shopWin->boxBtn[1], shopWin->cashBtn[0], shopWin->cashBtn[1]}) {
+    if (button) button->SetBottonAvailable();
+  }
   const int gems = jc->JweNow();
   if (shopWin->cashBtn2[0]) shopWin->cashBtn2[0]->interactable = gems >= kThreeHourPrice;
   if (shopWin->cashBtn2[1]) shopWin->cashBtn2[1]->interactable = gems >= kSixHourPrice;

@@ -39,10 +39,6 @@ class ShopManager : public Component {
   void Close();
   bool IsShowing() const;
 
-  // The paid box and the one- and twelve-hour packets: their free count first, else gems. The box
-  // makes that choice through its box button, which its press runs as well.
-  void BoxPress();
-  void CashPress(int entry);
   // The three-hour (3) and six-hour (6) packets, for gems only.
   void CoinBtn(int coinNum);
   void GiveMoneyByCashCoupon(int idNum);
@@ -58,11 +54,24 @@ class ShopManager : public Component {
   void OpenPackageDetailWin(int productNum);
   void ClosePackageDetailWin();
 
+  // One line of the box information: the chance of an item in a box's first find and in each
+  // further find of a paid box.
+  struct ItemChance {
+    int kind = 0;  // 0 a toy, 1 a decoration.
+    int id = 0;
+    Label* first = nullptr;
+    Label* extra = nullptr;
+  };
+
   ToggleGroupColor* toggle = nullptr;
   Object* window = nullptr;
   Object* packageDetail = nullptr;
   std::vector<Object*> packageDetailDescList;  // One for each package.
   PackageManager* pm = nullptr;
+  Button* toyInfoBtn = nullptr;  // Opens what the boxes may hold.
+  Button* toyInfoX = nullptr;
+  Object* toyInfoWin = nullptr;
+  std::vector<ItemChance> toyInfoChances;
   ClickEffect* ce = nullptr;
   MissionManager* mm = nullptr;
   MoneyCalVal* moneyCalVal = nullptr;
@@ -75,10 +84,7 @@ class ShopManager : public Component {
   GameSaveLoad* gsl = nullptr;
   std::vector<ADButton*> adBtnList;
   Object* presentBlank = nullptr;   // The thanks-gift panel; the list closes up while it is hidden.
-  BoxButton* boxButton = nullptr;   // The paid box.
   TicketManager* ticket = nullptr;  // Its gauge follows the ads towards the thanks gift.
-  // What each packet button shows under its name: a price, or the free count.
-  std::array<Label*, 2> cashPrice{};
 
   Event<int> onOpenPackageDetail;  // With the product.
   Event<> onClosePackageDetail;
@@ -90,10 +96,13 @@ class ShopManager : public Component {
              gsl);
 
   void OnStart() override;
-  void RefreshOffer(Button* button, Label* price, int count, int jewNeed);
   int& CashCount(int entry);
+  // What the paid box's and the one- and twelve-hour packets' buttons do: a stored box or coupon
+  // while there is one, else gems.
   void TakeStoredBox();
   void PayForBox();
+  void TakeStoredPacket(int entry);
+  void PayForPacket(int entry);
   bool Pay(int gemSpend, int packet, const char* event);
 };
 

@@ -6,6 +6,7 @@
 
 namespace tovalin {
 
+class BoxButton;
 class Button;
 class Label;
 
@@ -26,9 +27,9 @@ class ShopWin : public Component {
   Button* shopBtn = nullptr;
   Button* thanksGift = nullptr;
   Label* thanksGiftText = nullptr;
-  std::array<Button*, 2> boxBtn{};    // The paid box, and the free box that an ad brings.
-  std::array<Button*, 2> cashBtn{};   // One hour and twelve hours.
-  std::array<Button*, 2> cashBtn2{};  // Three hours and six hours.
+  std::array<BoxButton*, 2> boxBtn{};   // The paid box, and the free box that an ad pays for.
+  std::array<BoxButton*, 2> cashBtn{};  // One hour and twelve hours, also for stored coupons.
+  std::array<Button*, 2> cashBtn2{};    // Three hours and six hours, for gems only.
   Button* x = nullptr;
 
  private:

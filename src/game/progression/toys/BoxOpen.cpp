@@ -1,5 +1,7 @@
 #include "game/progression/toys/BoxOpen.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Random.h"
 #include "engine/draw/Particles.h"
@@ -20,6 +22,12 @@ namespace {
 
 constexpr int kToy = 0;
 constexpr int kDeco = 1;
+constexpr int kKinds = 2;  // A further find of a paid box is a toy or a decoration, at even odds.
+// The first find is a toy when a draw of 0 to 9 is at most 2, and then one of the rarer toys when
+// a draw of 0 to 2 is 0.
+constexpr int kFirstKindDraws = 10;
+constexpr int kLastToyDraw = 2;
+constexpr int kPoolDraws = 3;
 constexpr int kFreeBoxParts = 5;
 constexpr int kPaidBoxExtraRecords = 2;
 
@@ -73,18 +81,18 @@ std::string BoxOpen::RandomItem(int boxId) {
   const bool paid = boxId == kPaidBox;
   int kind = kDeco;
   int id = 0;
-  if (draw.Range(0, 10) > 2) {
+  if (draw.Range(0, kFirstKindDraws) > kLastToyDraw) {
     id = draw.Range(0, decoRange);
   } else {
     kind = kToy;
-    const std::vector<int>& pool = draw.Range(0, 3) == 0 ? toyNormalList : toyX2List;
+    const std::vector<int>& pool = draw.Range(0, kPoolDraws) == 0 ? toyNormalList : toyX2List;
     id = pool[draw.Range(0, static_cast<int>(pool.size()))];
   }
   add(kind, id, paid ? draw.Range(6, 10) : kFreeBoxParts);
 
   if (paid) {
     for (int extra = 0; extra < kPaidBoxExtraRecords; ++extra) {
-      kind = draw.Range(0, 2);
+      kind = draw.Range(0, kKinds);
       id = draw.Range(0, kind == kToy ? toyRange : decoRange);
       add(kind, id, draw.Range(6, 10));
     }
@@ -93,6 +101,21 @@ std::string BoxOpen::RandomItem(int boxId) {
   data.SaveData();
   devWin->toyWin->SetAlert();
   return records;
+}
+
+double BoxOpen::FirstFindChance(int kind, int id) const {
+  const double toy = static_cast<double>(kLastToyDraw + 1) / kFirstKindDraws;
+  if (kind != kToy) return id >= 0 && id < decoRange ? (1 - toy) / decoRange : 0;
+  const auto share = [id](const std::vector<int>& pool) {
+    return pool.empty() ? 0.0 : static_cast<double>(std::ranges::count(pool, id)) / pool.size();
+  };
+  const double rare = 1.0 / kPoolDraws;
+  return toy * (rare * share(toyNormalList) + (1 - rare) * share(toyX2List));
+}
+
+double BoxOpen::ExtraFindChance(int kind, int id) const {
+  const int range = kind == kToy ? toyRange : decoRange;
+  return id >= 0 && id < range ? 1.0 / kKinds / range : 0;
 }
 
 void BoxOpen::OpenBox(int boxId, std::string_view boxItem) {

@@ -58,6 +58,11 @@ class BoxOpen : public Component {
   void OpenEffect();
   void StartFillProcess();
 
+  // The chance that one find is item `id` of `kind` (0 a toy, 1 a decoration): the first find of
+  // every box, and each of the two further finds of a paid box.
+  double FirstFindChance(int kind, int id) const;
+  double ExtraFindChance(int kind, int id) const;
+
   void GetDataToy(int id, int parts, int partsPrev, int blankId);
   void GetDataDeco(int id, int parts, int partsPrev, int blankId);
   int PartsRandom(int min, int max);
