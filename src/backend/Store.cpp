@@ -382,11 +382,16 @@ bool Store::SetRemoteValue(std::string_view name, int value) {
   return database_.Changes() == 1;
 }
 
-bool Store::Publish(std::string_view version, int priority, std::int64_t published) {
-  if (!VersionNumbers(version) || priority < 0 || priority > kMaxPriority) return false;
+bool Store::PublishAt(std::string_view version, int priority, std::int64_t published) {
+  const std::optional<std::vector<int>> numbers = VersionNumbers(version);
+  if (!numbers || priority < 0 || priority > kMaxPriority) return false;
+  // Kept in one spelling, so that 3.1 and 3.1.0 are one release.
+  std::string spelled;
+  for (const int number : *numbers) spelled += (spelled.empty() ? "" : ".") + std::to_string(number);
   std::lock_guard lock(mutex_);
-  Statement(database_, "INSERT OR IGNORE INTO releases (version, priority, published) VALUES (?, ?, ?)")
-      .Bind(1, version)
+  Statement(database_,
+            "INSERT OR IGNORE INTO releases (version, priority, published) VALUES (?, ?, ?)")
+      .Bind(1, spelled)
       .Bind(2, priority)
       .Bind(3, published)
       .Run();
@@ -394,7 +399,7 @@ bool Store::Publish(std::string_view version, int priority, std::int64_t publish
 }
 
 bool Store::Publish(std::string_view version, int priority, double daysAgo) {
-  return Publish(version, priority,
+  return PublishAt(version, priority,
                  Now() - static_cast<std::int64_t>(daysAgo * static_cast<double>(kDayMilliseconds)));
 }
 

@@ -63,7 +63,7 @@ class Store {
   // The store's releases of the game. A version is numbers joined by dots, compared number by
   // number; publishing one that is there already, or that is not a version, changes nothing.
   static constexpr int kMaxPriority = 5;
-  bool Publish(std::string_view version, int priority, std::int64_t publishedMilliseconds);
+  bool PublishAt(std::string_view version, int priority, std::int64_t publishedMilliseconds);
   bool Publish(std::string_view version, int priority, double daysAgo = 0);
   // What the store tells a game of version `installed` about newer ones.
   UpdateReply UpdateFor(std::string_view installed);
