@@ -387,7 +387,8 @@ bool Store::PublishAt(std::string_view version, int priority, std::int64_t publi
   if (!numbers || priority < 0 || priority > kMaxPriority) return false;
   // Kept in one spelling, so that 3.1 and 3.1.0 are one release.
   std::string spelled;
-  for (const int number : *numbers) spelled += (spelled.empty() ? "" : ".") + std::to_string(number);
+  for (const int number : *numbers)
+    spelled += (spelled.empty() ? "" : ".") + std::to_string(number);
   std::lock_guard lock(mutex_);
   Statement(database_,
             "INSERT OR IGNORE INTO releases (version, priority, published) VALUES (?, ?, ?)")
@@ -399,8 +400,9 @@ bool Store::PublishAt(std::string_view version, int priority, std::int64_t publi
 }
 
 bool Store::Publish(std::string_view version, int priority, double daysAgo) {
-  return PublishAt(version, priority,
-                 Now() - static_cast<std::int64_t>(daysAgo * static_cast<double>(kDayMilliseconds)));
+  return PublishAt(
+      version, priority,
+      Now() - static_cast<std::int64_t>(daysAgo * static_cast<double>(kDayMilliseconds)));
 }
 
 // Every release newer than the installed one counts: the most urgent of them sets the priority,
@@ -418,7 +420,9 @@ UpdateReply Store::UpdateFor(std::string_view installed) {
     reply.priority = std::max(reply.priority, static_cast<int>(all.Number(1)));
     firstNewer = std::min(firstNewer.value_or(all.Number(2)), all.Number(2));
   }
-  if (firstNewer) reply.stalenessDays = static_cast<int>(std::max<std::int64_t>(Now() - *firstNewer, 0) / kDayMilliseconds);
+  if (firstNewer)
+    reply.stalenessDays =
+        static_cast<int>(std::max<std::int64_t>(Now() - *firstNewer, 0) / kDayMilliseconds);
   return reply;
 }
 

@@ -13,8 +13,8 @@
 namespace tovalin {
 
 // The backend's lasting state in one SQLite file: accounts and their sign-ins, cloud records, user
-// records, coupons, bans, the remote values and the store's releases. Tokens and player secrets are kept only as hashes.
-// Every call is whole, and calls from several threads take turns.
+// records, coupons, bans, the remote values and the store's releases. Tokens and player secrets are
+// kept only as hashes. Every call is whole, and calls from several threads take turns.
 class Store {
  public:
   // Opens the file, and lays out the tables when it is new. Throws when it cannot.

@@ -220,7 +220,8 @@ Fields BackendCommand(Driver& driver, Arguments& arguments) {
     const int priority = static_cast<int>(arguments.Number());
     const double daysAgo = arguments.IsEmpty() ? 0 : arguments.Number();
     arguments.End();
-    if (!store.Publish(version, priority, daysAgo)) throw CommandFailure("cannot publish " + version);
+    if (!store.Publish(version, priority, daysAgo))
+      throw CommandFailure("cannot publish " + version);
   } else if (what == "ban" || what == "unban") {
     arguments.End();
     const User& user = User::Instance();

@@ -389,7 +389,8 @@ TEST_F(BackendServerTest, TheStoreTellsOfNewerReleasesToAnyone) {
   EXPECT_EQ(update("version=1.0.9")->body, R"({"available":true,"priority":4,"stalenessDays":3})");
   EXPECT_EQ(update("version=1.9")->body, R"({"available":true,"priority":4,"stalenessDays":1})");
   EXPECT_EQ(update("version=1.10")->body, R"({"available":false,"priority":0,"stalenessDays":-1})");
-  for (const char* query : {"", "version=", "version=beta", "version=1.-2", "version=1&version=2"}) {
+  for (const char* query :
+       {"", "version=", "version=beta", "version=1.-2", "version=1&version=2"}) {
     EXPECT_EQ(StatusOf(update(query)), 400) << query;
   }
 }

@@ -10,8 +10,8 @@ StoreListing::StoreListing(const Settings& settings, HttpClient& http, std::stri
     : settings_(settings), http_(http), installedVersion_(std::move(installedVersion)) {}
 
 void StoreListing::Check(std::function<void(std::optional<UpdateInfo>)> onAnswer) {
-  HttpRequest request{.url = settings_.Text("backend.url") + "/store1/update?version=" +
-                             HttpClient::Escape(installedVersion_)};
+  HttpRequest request{.url = settings_.Text("backend.url") +
+                             "/store1/update?version=" + HttpClient::Escape(installedVersion_)};
   pending_.push_back({http_.Send(std::move(request)), std::move(onAnswer)});
 }
 

@@ -18,17 +18,17 @@ namespace {
 
 // The boot scene of a fresh game over its own backend, before the store is asked.
 struct Boot {
-  explicit Boot(LaunchOptions options = {}) : game([&] {
-    options.scene = kBootScene;
-    return options;
-  }()) {}
+  explicit Boot(LaunchOptions options = {})
+      : game([&] {
+          options.scene = kBootScene;
+          return options;
+        }()) {}
 
   Store Backend() { return Store(game.services().folder.File("backend.sqlite")); }
   void StampChecked(double hoursAgo) {
     game.platform().preferences.SetText(
         ZUVUpdateManager::kStampKey,
-        GameSaveLoad::DateTimeToString(game.platform().clock.UtcNow() -
-                                       TimeSpan::Hours(hoursAgo)));
+        GameSaveLoad::DateTimeToString(game.platform().clock.UtcNow() - TimeSpan::Hours(hoursAgo)));
   }
   // Whether the start stopped at the update alert.
   bool Stopped() {
@@ -49,8 +49,12 @@ TEST(UpdateSlowTest, TheStoreForcesAnUpdateByItsPriorityAndAge) {
     double daysOut;
     bool forced;
   };
-  for (const Case& c : {Case{0, 0, true}, {1, 30, false}, {3, 30, false}, {4, 6.5, false},
-                        {4, 7.5, true}, {5, 0, true}}) {
+  for (const Case& c : {Case{0, 0, true},
+                        {1, 30, false},
+                        {3, 30, false},
+                        {4, 6.5, false},
+                        {4, 7.5, true},
+                        {5, 0, true}}) {
     Boot boot;
     ASSERT_TRUE(boot.Backend().Publish("9.0", c.priority, c.daysOut));
     EXPECT_EQ(boot.Stopped(), c.forced) << c.priority << " " << c.daysOut;
