@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/BackendServer.h"
+#include "backend/Store.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "game/foundation/save/GameSaveLoad.h"
@@ -55,6 +56,30 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   game.Restart();
   SignIn(game);
   EXPECT_EQ(Uid(), uid);
+}
+
+TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHasThem) {
+  TestGame game(As("none"));
+  SignIn(game);
+  const std::string uid = Uid();
+  User& users = User::Instance();
+  users.mainUser->deviceModel = "before";
+  game.Get<Login>().loginDataSave(User::userLoginData::LoginType::anony);
+  EXPECT_EQ(users.mainUser->deviceModel, "before") << "not until the backend has it";
+  game.Wait(0.5);
+  EXPECT_EQ(users.mainUser->uid, uid);
+  EXPECT_EQ(users.mainUser->email, "Anony");
+  EXPECT_EQ(users.mainUser->loginType, User::userLoginData::LoginType::anony);
+  EXPECT_EQ(users.mainUser->deviceType, 3) << "a desktop";
+  EXPECT_NE(users.mainUser->createDate, 0u);
+  ASSERT_TRUE(users.mainInventory);
+  EXPECT_EQ(users.mainInventory->uid, uid);
+  EXPECT_EQ(users.mainInventory->coin, 0);
+
+  const std::optional<UserRecord> kept = Store(files.File("backend.sqlite")).User(uid);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->email, "Anony");
+  EXPECT_EQ(kept->deviceModel, users.mainUser->deviceModel);
 }
 
 // Each row of the sign-in table, on a data folder of its own: whether the progress that the
