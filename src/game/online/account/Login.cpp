@@ -166,14 +166,15 @@ User::userLoginData Login::NewUserRecord() const {
   const std::optional<AuthUser>& account = auth->currentUser();
   const std::optional<LocalPlayer>& player = GamesPlayer();
   const auto type = std::ranges::find(kDeviceTypes, device.type);
-  return {.loginType = tempLoginType,
-          .uid = account ? account->uid : std::string(),
-          .email = player ? player->id : "Anony",
-          .deviceModel = device.model,
-          .deviceName = device.name,
-          .deviceType = type == kDeviceTypes.end() ? 0 : static_cast<int>(type - kDeviceTypes.begin()),
-          .deviceOS = device.operatingSystem,
-          .createDate = account ? account->createDate : 0};
+  return {
+      .loginType = tempLoginType,
+      .uid = account ? account->uid : std::string(),
+      .email = player ? player->id : "Anony",
+      .deviceModel = device.model,
+      .deviceName = device.name,
+      .deviceType = type == kDeviceTypes.end() ? 0 : static_cast<int>(type - kDeviceTypes.begin()),
+      .deviceOS = device.operatingSystem,
+      .createDate = account ? account->createDate : 0};
 }
 
 void Login::loginDataSave(LoginType loginType) {
