@@ -31,7 +31,7 @@ void User::OnCreate() {
 }
 
 void User::GetUserData(const std::string& uid, std::function<void()> callback) {
-  Server::Instance()->GetUserDataDB(uid, std::move(callback));
+  if (Server* server = Server::Instance()) server->GetUserDataDB(uid, std::move(callback));
 }
 
 }  // namespace tovalin
