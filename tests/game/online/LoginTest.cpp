@@ -56,6 +56,12 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   game.Restart();
   SignIn(game);
   EXPECT_EQ(Uid(), uid);
+  EXPECT_TRUE(game.Get<Login>().signedIn);
+
+  game.Get<Login>().SignOut();
+  EXPECT_FALSE(game.Get<Login>().signedIn);
+  EXPECT_FALSE(game.platform().protectedStorage.Get(Authentication::kTokenKey));
+  EXPECT_EQ(Uid(), uid) << "the user store keeps the account after a sign-out";
 }
 
 TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHasThem) {

@@ -30,6 +30,7 @@ const std::optional<LocalPlayer>& GamesPlayer() {
 
 void Login::OnCreate() {
   auth = std::make_unique<Authentication>(platform());
+  auth->onStateChanged = [this] { AuthStateChanged(); };
   user.reset();
   login = false;
 }
@@ -191,6 +192,12 @@ void Login::loginDataSave(LoginType loginType) {
                                        [goods] { User::Instance().mainInventory = goods; });
     }
   });
+}
+
+void Login::AuthStateChanged() {
+  if (auth->currentUser() == user) return;
+  signedIn = auth->currentUser().has_value();
+  user = auth->currentUser();
 }
 
 void Login::SignOut() { auth->SignOut(); }

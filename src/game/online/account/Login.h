@@ -24,6 +24,9 @@ class Login : public Component {
   bool IsInitialized() const;
 
   void SetAfterLoginAuth(const AuthUser& signedIn, User::userLoginData::LoginType loginType);
+  // Follows the sign-in service's current account.
+  void AuthStateChanged();
+  bool signedIn = false;  // Whether the last change left an account signed in.
 
   // Nothing in the game calls these.
   void SignOut();
