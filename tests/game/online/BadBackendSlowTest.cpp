@@ -9,6 +9,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/foundation/boot/SceneNames.h"
 #include "game/foundation/interface/AlertManager.h"
 #include "game/foundation/interface/AlertViews.h"
 #include "game/foundation/money/JweChecker.h"
@@ -17,6 +18,8 @@
 #include "game/online/backend/Server.h"
 #include "game/online/cloud/GameDataManager.h"
 #include "game/online/coupon/CouponManager.h"
+#include "game/online/prompts/ZUVUpdateManager.h"
+#include "platform/Preferences.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -70,13 +73,15 @@ class BadBackend {
   int port_ = 0;
 };
 
+constexpr Fault kFaults[] = {Fault::Down,       Fault::Stalls,   Fault::BadJson,
+                             Fault::WrongTypes, Fault::HugeBody, Fault::ServerError};
+constexpr const char* kQuickTimeOuts =
+    R"({"backend": {"connectSeconds": 1, "requestSeconds": 3, "maxReplyBytes": 65536}})";
+
 // The village, signed in, when the backend goes bad: the coupon's overlay comes down, a cloud load
 // changes nothing, the game runs on meanwhile and keeps all its progress.
 TEST(BadBackendSlowTest, NoFrameWaitsForABadBackendAndNothingIsLost) {
-  constexpr const char* kQuickTimeOuts =
-      R"({"backend": {"connectSeconds": 1, "requestSeconds": 3, "maxReplyBytes": 65536}})";
-  for (const Fault fault : {Fault::Down, Fault::Stalls, Fault::BadJson, Fault::WrongTypes,
-                            Fault::HugeBody, Fault::ServerError}) {
+  for (const Fault fault : kFaults) {
     SCOPED_TRACE(static_cast<int>(fault));
     BadBackend backend(fault);
     TestGame game({.backend = backend.url(), .settingsJson = kQuickTimeOuts});
@@ -128,6 +133,18 @@ TEST(BadBackendSlowTest, NoFrameWaitsForABadBackendAndNothingIsLost) {
     EXPECT_EQ(game.Get<JweChecker>().JweNow(), gems);
     game.Restart();
     EXPECT_EQ(game.Get<GameSaveLoad>().data.catCnt, cats);
+  }
+}
+
+// Whatever the backend does, the start asks it about updates briefly, then goes on to the village.
+TEST(BadBackendSlowTest, TheStartGoesOnWhenTheStoreCannotTell) {
+  for (const Fault fault : kFaults) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    BadBackend backend(fault);
+    TestGame game({.scene = kBootScene, .backend = backend.url(), .settingsJson = kQuickTimeOuts});
+    game.Wait(7);
+    EXPECT_EQ(game.scene().name(), kMainScene);
+    EXPECT_FALSE(game.platform().preferences.Has(ZUVUpdateManager::kStampKey));
   }
 }
 

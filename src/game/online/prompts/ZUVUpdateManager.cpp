@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Clock.h"
 #include "engine/Runtime.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/prompts/ZUVAlertWin.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kHighestPriority = 4;  // Forced only once it has been out for a week.
 constexpr int kDaysOfGrace = 7;
+// A store that has not answered by then counts as one that could not be asked, so that a silent
+// one does not hold the start for the whole of a request's time-out.
+constexpr double kPatienceSeconds = 5;
 
 // The answer of a store check, which may come after the boot scene has gone.
 struct Answer {
@@ -50,7 +54,9 @@ Routine ZUVUpdateManager::CheckRoutine() {
     answer->info = info;
     answer->arrived = true;
   });
-  const Wait answered = Until([answer] { return answer->arrived; });
+  const double giveUp = clock().realTime() + kPatienceSeconds;
+  const Wait answered =
+      Until([answer, giveUp] { return answer->arrived || clock().realTime() >= giveUp; });
   co_await answered;
 
   const std::optional<UpdateInfo>& info = answer->info;
