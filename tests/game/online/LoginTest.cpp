@@ -86,6 +86,11 @@ TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHas
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->email, "Anony");
   EXPECT_EQ(kept->deviceModel, users.mainUser->deviceModel);
+
+  game.Get<Login>().SignOut();
+  game.Get<Login>().loginDataSave(User::userLoginData::LoginType::anony);
+  game.Wait(0.5);
+  EXPECT_EQ(users.mainUser->uid, uid) << "nobody to register once signed out";
 }
 
 // Each row of the sign-in table, on a data folder of its own: whether the progress that the

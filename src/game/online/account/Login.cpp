@@ -183,6 +183,8 @@ void Login::loginDataSave(LoginType loginType) {
   Server* server = Server::Instance();
   if (!server) return;
   User::userLoginData record = NewUserRecord();
+  // Without an account there is nobody to register, and the user store keeps whom it has.
+  if (record.uid.empty()) return;
   const User::userGoodsData goods{.uid = record.uid};
   const std::string json = ToJson(record);
   server->NewUserJsonDBSave(json, [record = std::move(record), goods] {
