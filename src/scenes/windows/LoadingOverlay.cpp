@@ -13,8 +13,8 @@ constexpr float kSpinSeconds = 1.4f;
 // meanwhile. The backend client takes it down whatever the answer, or when none comes in time.
 void BuildLoadingOverlay(Scene& scene) {
   const Panel screen = Kit(scene).Screen(Layer::Overlays, "loading");
-  const auto veil = screen.Veil().Blocking();
-  const auto spinner = veil.Icon("ui/refresh", 150);
+  screen.Veil().Blocking();
+  const auto spinner = screen.Plate().Pad(34).At(kCenter).Icon("ui/refresh", 120);
   spinner.Add<Animator>(TimeBase::Real)
       .State("Spin", kSpinSeconds)
       .Loop()
