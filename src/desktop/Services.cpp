@@ -15,6 +15,12 @@ JsonSettings LoadSettings(const Installation& installation, const LaunchOptions&
   return settings;
 }
 
+CurlHttpClient::Options HttpOptions(const Settings& settings) {
+  return {.connectSeconds = settings.Number("backend.connectSeconds"),
+          .totalSeconds = settings.Number("backend.requestSeconds"),
+          .maxReplyBytes = static_cast<std::size_t>(settings.Int("backend.maxReplyBytes"))};
+}
+
 }  // namespace
 
 Services::Services(const LaunchOptions& options, SystemClock& clock)
@@ -31,7 +37,9 @@ Services::Services(const LaunchOptions& options, SystemClock& clock)
       gamesSignIn(options.player, settings, protectedStorage, replies),
       analytics(disk, folder.File("analytics.jsonl"), clock),
       notifications(disk, folder.File("notifications.jsonl")),
-      ads(settings, clock, replies) {
+      ads(settings, clock, replies),
+      http(HttpOptions(settings)),
+      storeUpdates(settings, http, device.Info().appVersion) {
   if (!settings.Text("backend.url").empty()) return;
   try {
     backend = std::make_unique<BackendServer>(
@@ -63,12 +71,14 @@ Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
       .notifications = notifications,
       .ads = ads,
       .http = http,
+      .storeUpdates = storeUpdates,
   };
 }
 
 void Services::DeliverReplies() {
   replies.Deliver();
   http.Poll();
+  storeUpdates.Deliver();
 }
 
 }  // namespace tovalin

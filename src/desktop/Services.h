@@ -14,6 +14,7 @@
 #include "desktop/standins/LocalGamesSignIn.h"
 #include "desktop/standins/PictureFolder.h"
 #include "desktop/standins/Replies.h"
+#include "desktop/standins/StoreListing.h"
 #include "desktop/storage/DataFolder.h"
 #include "desktop/storage/Disk.h"
 #include "desktop/storage/FilePreferences.h"
@@ -54,6 +55,7 @@ struct Services {
   NotificationJournal notifications;
   AdCard ads;
   CurlHttpClient http;
+  StoreListing storeUpdates;
   // Runs inside the game, on a free port of this machine, when no backend's address is set.
   std::unique_ptr<BackendServer> backend;
 };

@@ -18,6 +18,7 @@ class RewardedAds;
 class SaveStore;
 class Settings;
 class Sharing;
+class StoreUpdates;
 class SystemClock;
 
 // Everything that the game asks of the device it runs on. The host owns the services and keeps them
@@ -40,6 +41,7 @@ struct Platform {
   Notifications& notifications;
   RewardedAds& ads;
   HttpClient& http;
+  StoreUpdates& storeUpdates;
 };
 
 }  // namespace tovalin

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "backend/Store.h"
 #include "base/Format.h"
 #include "base/Record.h"
 #include "desktop/DesktopClock.h"
@@ -11,6 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "game/foundation/boot/SceneNames.h"
+#include "game/online/account/User.h"
+#include "game/online/backend/Server.h"
 #include "game/online/cloud/GameDataManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Gestures.h"
@@ -206,6 +209,40 @@ Fields RestoreCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+// Administers the backend that the game runs inside itself, as its command line would.
+Fields BackendCommand(Driver& driver, Arguments& arguments) {
+  Services& services = driver.game.services();
+  if (!services.backend) throw CommandFailure("the game was given a backend of its own");
+  Store store(services.folder.File("backend.sqlite"));
+  const std::string what = arguments.Word();
+  if (what == "publish") {
+    const std::string version = arguments.Word();
+    const int priority = static_cast<int>(arguments.Number());
+    const double daysAgo = arguments.IsEmpty() ? 0 : arguments.Number();
+    arguments.End();
+    if (!store.Publish(version, priority, daysAgo))
+      throw CommandFailure("cannot publish " + version);
+  } else if (what == "ban" || what == "unban") {
+    arguments.End();
+    const User& user = User::Instance();
+    if (!user.IsSignedIn() || !store.SetBanned(user.mainUser->uid, what == "ban")) {
+      throw CommandFailure("no account is signed in");
+    }
+  } else {
+    throw CommandFailure("backend publish VERSION PRIORITY [DAYS_AGO], ban or unban");
+  }
+  return {};
+}
+
+// Asks whether the account is banned, as a control of a scene may; the game never asks itself.
+Fields BanCheckCommand(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  Server* server = driver.game.scene().Provided<Server>();
+  if (!server) throw CommandFailure("this scene has no backend client");
+  server->GetBannedUserCheck();
+  return {};
+}
+
 double OptionalSeconds(Arguments& arguments) {
   return arguments.IsEmpty() ? 0 : SoleNumber(arguments);
 }
@@ -253,6 +290,8 @@ constexpr Command kCommands[] = {
     {"shot", ShotCommand},
     {"record", RecordCommand},
     {"restore", RestoreCommand},
+    {"backend", BackendCommand},
+    {"ban-check", BanCheckCommand},
     {"include", IncludeCommand, /*worksAfterQuit=*/true},
     {"restart", RestartCommand, /*worksAfterQuit=*/true},
     {"crash", CrashCommand},

@@ -5,8 +5,10 @@
 #include "engine/draw/Sprite.h"
 #include "game/foundation/boot/Loading.h"
 #include "game/online/account/GoogleManager.h"
+#include "game/online/prompts/ZUVAlertWin.h"
 #include "game/online/prompts/ZUVUpdateManager.h"
 #include "scenes/cats/Cats.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/kit/Theme.h"
 
 namespace tovalin {
@@ -51,13 +53,31 @@ void AddDots(Object& world, Loading& loading) {
   }
 }
 
+// Asks for an update, with no way past it but to leave.
+void AddUpdateAlert(Scene& scene, ZUVUpdateManager& updates) {
+  const Window frame =
+      Kit(scene).Window("update", {.layer = Layer::Alerts, .width = 820, .closable = false});
+  auto& alert = frame.root.Add<ZUVAlertWin>();
+  alert.bgImg = frame.backdrop;
+  alert.winImg = frame.win;
+  frame.body.Icon("ui/upgrade", 160);
+  alert.alertDescText = frame.body.Stack().Pad(10, 10, 10, 26).Paragraph();
+  const Panel buttons = frame.body.Row(28);
+  alert.cancelBtn = buttons.Button("quit", Tone::Close).Width(340);
+  alert.cancelBtnText = alert.cancelBtn->caption;
+  alert.okBtn = buttons.Button("store", Tone::Confirm).Width(340);
+  alert.okBtnText = alert.okBtn->caption;
+  frame.title->object().SetActive(false);
+  updates.alertWin = &alert;
+}
+
 }  // namespace
 
 void BuildBootScene(Scene& scene) {
   scene.camera().background = palette::kCream;
   scene.camera().size = kViewSize;
   scene.Manager<GoogleManager>();
-  scene.Manager<ZUVUpdateManager>();
+  AddUpdateAlert(scene, scene.Manager<ZUVUpdateManager>());
   AddPawTrail(scene.world());
   AddLawn(scene.world());
   AddDots(scene.world(), scene.Manager<Loading>());

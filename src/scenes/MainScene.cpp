@@ -39,6 +39,7 @@ void BuildMainScene(Scene& scene) {
   BuildCaptureControls(scene);
   BuildMailBox(scene);
   BuildOnline(scene);
+  BuildLoadingOverlay(scene);
   BuildTutorialGuide(scene);
   BuildSettingsWindow(scene);
   BuildAlerts(scene);

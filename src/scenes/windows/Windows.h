@@ -22,6 +22,7 @@ void BuildCaptureControls(Scene& scene);
 void BuildMailBox(Scene& scene);
 void BuildAds(Scene& scene);
 void BuildOnline(Scene& scene);
+void BuildLoadingOverlay(Scene& scene);
 void BuildTutorialGuide(Scene& scene);
 void BuildSettingsWindow(Scene& scene);
 void BuildAlerts(Scene& scene);

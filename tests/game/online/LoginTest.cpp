@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "backend/BackendServer.h"
+#include "backend/Store.h"
+#include "engine/Runtime.h"
+#include "engine/Scenes.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
@@ -53,67 +56,127 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   game.Restart();
   SignIn(game);
   EXPECT_EQ(Uid(), uid);
+  EXPECT_TRUE(game.Get<Login>().signedIn);
+
+  game.Get<Login>().SignOut();
+  EXPECT_FALSE(game.Get<Login>().signedIn);
+  EXPECT_FALSE(game.platform().protectedStorage.Get(Authentication::kTokenKey));
+  EXPECT_EQ(Uid(), uid) << "the user store keeps the account after a sign-out";
 }
 
-TEST_F(LoginSlowTest, APlayersProgressFollowsThemToAnEmptyFolderOnce) {
-  int cats = 0;
-  std::string uid;
+TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHasThem) {
+  TestGame game(As("none"));
+  SignIn(game);
+  const std::string uid = Uid();
+  User& users = User::Instance();
+  users.mainUser->deviceModel = "before";
+  game.Get<Login>().loginDataSave(User::userLoginData::LoginType::anony);
+  EXPECT_EQ(users.mainUser->deviceModel, "before") << "not until the backend has it";
+  game.Wait(0.5);
+  EXPECT_EQ(users.mainUser->uid, uid);
+  EXPECT_EQ(users.mainUser->email, "Anony");
+  EXPECT_EQ(users.mainUser->loginType, User::userLoginData::LoginType::anony);
+  EXPECT_EQ(users.mainUser->deviceType, 3) << "a desktop";
+  EXPECT_NE(users.mainUser->createDate, 0u);
+  ASSERT_TRUE(users.mainInventory);
+  EXPECT_EQ(users.mainInventory->uid, uid);
+  EXPECT_EQ(users.mainInventory->coin, 0);
+
+  const std::optional<UserRecord> kept = Store(files.File("backend.sqlite")).User(uid);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->email, "Anony");
+  EXPECT_EQ(kept->deviceModel, users.mainUser->deviceModel);
+
+  game.Get<Login>().SignOut();
+  game.Get<Login>().loginDataSave(User::userLoginData::LoginType::anony);
+  game.Wait(0.5);
+  EXPECT_EQ(users.mainUser->uid, uid) << "nobody to register once signed out";
+}
+
+// Each row of the sign-in table, on a data folder of its own: whether the progress that the
+// player "whiskers" uploaded from another folder is restored there.
+TEST_F(LoginSlowTest, TheSituationAtTheStartDecidesWhetherTheCloudRecordIsLoaded) {
+  int uploaded = 0;
+  std::string whiskers;
   {
     TestGame first(As("whiskers"));
     SignIn(first);
-    uid = Uid();
+    whiskers = Uid();
     first.Do("restore fixtures/full.json");
     SignIn(first);
-    cats = Cats(first);
+    uploaded = Cats(first);
     Upload(first);
   }
-  TestGame second(As("whiskers"));
-  const int fresh = Cats(second);
-  ASSERT_NE(fresh, cats);
-  SignIn(second);
-  EXPECT_EQ(Uid(), uid);
-  EXPECT_EQ(Cats(second), cats) << "the first run in a folder loads the cloud record";
-  EXPECT_EQ(Server::loaded(), "Loaded");
-
-  // Once the folder knows the player, its own progress stands.
-  second.Get<GameSaveLoad>().data.catCnt = cats - 1;
-  second.Restart();
-  SignIn(second);
-  EXPECT_EQ(Cats(second), cats - 1);
-}
-
-TEST_F(LoginSlowTest, AnAnonymousAccountIsLinkedOrGivesWayToThePlayersOwn) {
+  int fresh = 0;
   {
-    TestGame other(As("mittens"));
-    SignIn(other);
-    other.Do("restore fixtures/full.json");
-    SignIn(other);
-    Upload(other);
+    TestGame empty(As("none"));
+    fresh = Cats(empty);
   }
-  const auto playAnonymouslyThenAs = [&](const std::string& player, int& catsBefore) {
-    auto game = std::make_unique<TestGame>(As("none"));
-    SignIn(*game);
-    const std::string anonymous = Uid();
-    catsBefore = Cats(*game);
-    game->Restart();
-    game->options.player = player;
-    game->Relaunch();
-    SignIn(*game);
+  ASSERT_NE(fresh, uploaded);
+
+  // Signs in for the first time in an empty folder: anonymously, or as `player` after an anonymous
+  // run when `anonymousFirst`. Answers the game and the anonymous account's uid, if any.
+  const auto start = [&](const std::string& player, bool anonymousFirst) {
+    std::string anonymous;
+    auto game = std::make_unique<TestGame>(As(anonymousFirst ? "none" : player));
+    if (anonymousFirst) {
+      SignIn(*game);
+      anonymous = Uid();
+      game->Restart();
+      game->options.player = player;
+      game->Relaunch();
+    }
     return std::pair(std::move(game), anonymous);
   };
+  const auto loads = [](TestGame& game) { return game.runtime().scenes().loadCount(); };
 
-  int cats = 0;
-  std::string mittens;
   {
-    const auto [linked, anonymous] = playAnonymouslyThenAs("tabby", cats);
-    EXPECT_EQ(Uid(), anonymous) << "a new player takes the anonymous account";
-    EXPECT_EQ(Cats(*linked), cats);
+    SCOPED_TRACE("no games player: anonymous, never loaded");
+    auto [game, anonymous] = start("none", false);
+    SignIn(*game);
+    EXPECT_NE(Uid(), whiskers);
+    EXPECT_EQ(game->Get<GameSaveLoad>().data.email, "Anony");
+    EXPECT_EQ(Cats(*game), fresh);
+    EXPECT_EQ(Server::loaded(), "");
   }
   {
-    const auto [game, anonymous] = playAnonymouslyThenAs("mittens", cats);
-    EXPECT_NE(Uid(), anonymous);
+    SCOPED_TRACE("the player, no authID yet: loaded; the restarted scene signs in at once");
+    auto [game, anonymous] = start("whiskers", false);
+    const int before = loads(*game);
+    SignIn(*game);
+    EXPECT_EQ(Uid(), whiskers);
+    EXPECT_EQ(Cats(*game), uploaded);
+    EXPECT_EQ(Server::loaded(), "Loaded");
+    EXPECT_TRUE(game->Get<Login>().IsInitialized()) << "with no probe and no second sign-in";
+    EXPECT_FALSE(Server::Instance()->haveToLoad);
+    game->Wait(5);
+    EXPECT_EQ(loads(*game), before + 1) << "one restore, and no second";
+  }
+  {
+    SCOPED_TRACE("the player, authID of the player: the folder's own progress stands");
+    auto [game, anonymous] = start("whiskers", false);
+    SignIn(*game);
+    game->Get<GameSaveLoad>().data.catCnt = uploaded - 1;
+    game->Restart();
+    SignIn(*game);
+    EXPECT_EQ(Uid(), whiskers);
+    EXPECT_EQ(Cats(*game), uploaded - 1);
+  }
+  {
+    SCOPED_TRACE("authID Anony, a new player: the anonymous account is linked and kept");
+    auto [game, anonymous] = start("tabby", true);
+    SignIn(*game);
+    EXPECT_EQ(Uid(), anonymous);
+    EXPECT_EQ(Cats(*game), fresh);
+    EXPECT_EQ(Server::loaded(), "");
+  }
+  {
+    SCOPED_TRACE("authID Anony, a player with an account: the link fails and that is loaded");
+    auto [game, anonymous] = start("whiskers", true);
+    SignIn(*game);
+    EXPECT_EQ(Uid(), whiskers);
     EXPECT_EQ(game->Get<GameSaveLoad>().data.uidAnony, anonymous);
-    EXPECT_EQ(Cats(*game), 48) << "the player's own account brings its progress";
+    EXPECT_EQ(Cats(*game), uploaded);
   }
 }
 

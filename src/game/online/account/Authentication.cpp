@@ -81,6 +81,7 @@ std::optional<AuthUser> Authentication::Finish(const HttpCall& call) {
     platform_.protectedStorage.Set(kTokenKey, token);
   }
   State().current = user;
+  if (onStateChanged) onStateChanged();
   return user;
 }
 
@@ -100,6 +101,7 @@ void Authentication::Forget() {
   State().current.reset();
   Server::SetToken("");
   platform_.protectedStorage.Delete(kTokenKey);
+  if (onStateChanged) onStateChanged();
 }
 
 }  // namespace tovalin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ class Authentication {
   void Delete();
 
   static constexpr const char* kTokenKey = "authToken";
+
+  // Told after each sign-in and sign-out of this instance.
+  std::function<void()> onStateChanged;
 
  private:
   std::shared_ptr<const HttpCall> Send(HttpRequest::Method method, const std::string& path,

@@ -1,11 +1,16 @@
 #include "game/online/account/Login.h"
 
+#include <algorithm>
+#include <array>
+
+#include "base/Record.h"
 #include "engine/Scene.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
 #include "game/online/backend/Server.h"
 #include "game/online/prompts/ZUVRemoteConfigManager.h"
 #include "platform/Analytics.h"
+#include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -25,6 +30,7 @@ const std::optional<LocalPlayer>& GamesPlayer() {
 
 void Login::OnCreate() {
   auth = std::make_unique<Authentication>(platform());
+  auth->onStateChanged = [this] { AuthStateChanged(); };
   user.reset();
   login = false;
 }
@@ -143,6 +149,57 @@ void Login::SetAfterLoginAuth(const AuthUser& signedIn, LoginType loginType) {
     server->LoadGameData(users.mainUser->uid);
   }
   if (auto* remote = scene().Provided<ZUVRemoteConfigManager>()) remote->Init();
+}
+
+void Login::userDataTempSave(LoginType loginType, std::string email, std::string pw) {
+  tempLoginType = loginType;
+  tempemail = std::move(email);
+  temppw = std::move(pw);
+}
+
+void Login::userDataInit() { userDataTempSave(LoginType::None, {}, {}); }
+
+User::userLoginData Login::NewUserRecord() const {
+  // As the engine numbers kinds of device.
+  constexpr std::array<std::string_view, 4> kDeviceTypes{"Unknown", "Handheld", "Console",
+                                                         "Desktop"};
+  const DeviceInfo& device = platform().device.Info();
+  const std::optional<AuthUser>& account = auth->currentUser();
+  const std::optional<LocalPlayer>& player = GamesPlayer();
+  const auto type = std::ranges::find(kDeviceTypes, device.type);
+  return {
+      .loginType = tempLoginType,
+      .uid = account ? account->uid : std::string(),
+      .email = player ? player->id : "Anony",
+      .deviceModel = device.model,
+      .deviceName = device.name,
+      .deviceType = type == kDeviceTypes.end() ? 0 : static_cast<int>(type - kDeviceTypes.begin()),
+      .deviceOS = device.operatingSystem,
+      .createDate = account ? account->createDate : 0};
+}
+
+void Login::loginDataSave(LoginType loginType) {
+  userDataTempSave(loginType, tempemail, temppw);
+  Server* server = Server::Instance();
+  if (!server) return;
+  User::userLoginData record = NewUserRecord();
+  // Without an account there is nobody to register, and the user store keeps whom it has.
+  if (record.uid.empty()) return;
+  const User::userGoodsData goods{.uid = record.uid};
+  const std::string json = ToJson(record);
+  server->NewUserJsonDBSave(json, [record = std::move(record), goods] {
+    User::Instance().mainUser = record;
+    if (Server* next = Server::Instance()) {
+      next->NewUserInventoryJsonDBSave(ToJson(goods),
+                                       [goods] { User::Instance().mainInventory = goods; });
+    }
+  });
+}
+
+void Login::AuthStateChanged() {
+  if (auth->currentUser() == user) return;
+  signedIn = auth->currentUser().has_value();
+  user = auth->currentUser();
 }
 
 void Login::SignOut() { auth->SignOut(); }

@@ -24,11 +24,24 @@ class Login : public Component {
   bool IsInitialized() const;
 
   void SetAfterLoginAuth(const AuthUser& signedIn, User::userLoginData::LoginType loginType);
+  // Follows the sign-in service's current account.
+  void AuthStateChanged();
+  bool signedIn = false;  // Whether the last change left an account signed in.
 
   // Nothing in the game calls these.
   void SignOut();
   void TestInit();
   void UserDelete();
+
+  // Registers the signed-in account's user and goods records with the backend, as the pending
+  // kind of sign-in; the user store takes each once the backend has had it. Nothing in the game
+  // starts it.
+  void loginDataSave(User::userLoginData::LoginType loginType);
+  void userDataTempSave(User::userLoginData::LoginType loginType, std::string email,
+                        std::string pw);
+  void userDataInit();
+  // The record that a registration sends now.
+  User::userLoginData NewUserRecord() const;
 
   GameSaveLoad* gsl = nullptr;
 
@@ -47,6 +60,9 @@ class Login : public Component {
   std::optional<AuthUser> user;
   RoutineHandle co;
   bool login = false;
+  User::userLoginData::LoginType tempLoginType = User::userLoginData::LoginType::None;
+  std::string tempemail;
+  std::string temppw;
 };
 
 }  // namespace tovalin

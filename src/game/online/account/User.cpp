@@ -1,6 +1,7 @@
 #include "game/online/account/User.h"
 
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "game/online/backend/Server.h"
 
@@ -12,7 +13,13 @@ Handle<User>& Current() { return Component::runtime().Shared<Handle<User>>(); }
 }  // namespace
 
 User& User::Instance() {
-  if (!Current()) Current() = &runtime().scenes().survivors().AddChild("ServerManager").Add<User>();
+  if (!Current()) {
+    if (User* found = scene().Provided<User>()) {
+      Current() = found;
+    } else {
+      Current() = &runtime().scenes().survivors().AddChild("ServerManager").Add<User>();
+    }
+  }
   return *Current();
 }
 
@@ -24,7 +31,7 @@ void User::OnCreate() {
 }
 
 void User::GetUserData(const std::string& uid, std::function<void()> callback) {
-  Server::Instance()->GetUserDataDB(uid, std::move(callback));
+  if (Server* server = Server::Instance()) server->GetUserDataDB(uid, std::move(callback));
 }
 
 }  // namespace tovalin

@@ -230,6 +230,15 @@ void Server::Get() {
   Send(HttpRequest::Method::Get, std::string(kMain) + "chat?test=asd", {}, {}, {});
 }
 
+// The token goes with it, so the address stays the backend's.
+void Server::getGameData(const std::string& path, const std::string& uid) {
+  SendForm(path, {{"uid", uid}}, [](Server&, const HttpResult& result) {
+    if (Failed(result)) return;
+    std::optional<User::userGameData> record = FromJson<User::userGameData>(result.text);
+    if (record) User::Instance().mainGameData = std::move(record);
+  });
+}
+
 void Server::Post() { SendForm(std::string(kMain) + "chatpost", {{"test", "myPostTest"}}, {}); }
 
 }  // namespace tovalin

@@ -55,6 +55,9 @@ class Server : public Component {
   void TestInit(const std::string& uid);
   void Get();
   void Post();
+  // Reads the game-data record of `uid` from `path` under the backend's address, as
+  // `User::mainGameData`; a reply that does not parse is ignored. Nothing in the game asks.
+  void getGameData(const std::string& path, const std::string& uid);
 
   // "true" or "false" in any case with white space around it, else none.
   static std::optional<bool> ReadBoolean(std::string_view text);

@@ -24,8 +24,10 @@ namespace tovalin {
 
 void GameDataManager::SaveDataToServer() {
   if (!User::Instance().IsSignedIn()) return;
+  Server* server = Server::Instance();
+  if (!server) return;  // The game is shutting down.
   const GameData data = GetDataForSave();
-  Server::Instance()->SaveGameData(data.uid, data);
+  server->SaveGameData(data.uid, data);
 }
 
 GameData GameDataManager::GetDataForSave() {
