@@ -152,7 +152,7 @@ TEST(DeveloperPanel, SwitchesShowTheirFlagsAndWriteEveryChangeBack) {
 TEST(DeveloperPanel, OpensTheStorePage) {
   PanelGame game;
   game.Do("tap store-page");
-  EXPECT_THAT(game.links().opened, testing::ElementsAre("https://tovalin.example/store"));
+  EXPECT_THAT(game.links().opened, testing::ElementsAre("https://store.tovalin.example/app/tovalin"));
 }
 
 TEST(ValueCheck, ReportsTheLiveValuesWithoutSeparatingThePriceFromItsUnit) {
