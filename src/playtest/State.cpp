@@ -11,6 +11,7 @@
 #include "game/foundation/money/Money.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/account/User.h"
+#include "game/progression/missions/MissionDataManager.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
 #include "game/village/cats/CatCtrl.h"
@@ -39,6 +40,7 @@ Json Describe(const std::vector<CatCtrl*>& cats) {
     const Vec2 at = cat->WorldPosition();
     list.push_back({Json::Object{{"catCode", Encode(cat->catCode)},
                                  {"toDoNum", Encode(cat->toDoNum)},
+                                 {"satisfied", {cat->isSatisfied}},
                                  {"x", Encode(at.x)},
                                  {"y", Encode(at.y)}}});
   }
@@ -90,6 +92,7 @@ void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
                              {"income", Encode(gsl.money->secMoneyVal)},
                              {"facilities", Describe(gsl.ddm->skillDataList)},
                              {"gems", Encode(gsl.jc->JweNow())},
+                             {"mission", Encode(gsl.mdm->curMissionID)},
                              {"signedIn", {User::Instance().IsSignedIn()}}});
 }
 
