@@ -135,8 +135,9 @@ void StickerMenuHooks(Scene& scene, WallpaperManager& maker) {
   stickers.openMaker = [&maker] { maker.OpenMaker(); };
   // Leaving the menu without entering the maker leaves the maker's backdrop too.
   stickers.onClose = [&maker] {
-    if (!maker.makerUI->activeSelf()) maker.Close();
+    if (!maker.makerUI->activeSelf()) maker.Dismiss();
   };
+  for (const StickerPack& row : list.stickerPacks) maker.packNames.push_back(row.nameText);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/progression/capture/CaptureWindow.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kSharingFails = R"({"standIns": {"sharing": {"fails":
 
 // The picker's strip and square, in pixels of the 540 by 960 test screen.
 constexpr std::string_view kHueStripBottomToTop = "drag 383 880 383 600";
+constexpr std::string_view kOverTheSquare = "tap 280 780";
 
 void ExpectNear(Color actual, Color expected) {
   EXPECT_NEAR(actual.r, expected.r, 1e-4f);
@@ -127,6 +129,7 @@ TEST(WallpaperManager, EntersThroughTheStickerMenuAndPicksOnlyOwnedStickers) {
   EXPECT_TRUE(rows[5].btn->interactable);
   EXPECT_FALSE(rows[4].btn->interactable);
   EXPECT_FALSE(rows[5].has->object().activeSelf());
+  EXPECT_FALSE(rows[5].star->object().activeSelf());
   game.Do("tap pack-5/open\ntap pack-5/sticker-0\nwait 0.2");
   EXPECT_FALSE(stickers.shopInventoryUI->win->activeSelf());
   EXPECT_EQ(maker.imgGrid->imgs[0].stickerImg->picture, StickerPicture(5, 0));
@@ -190,9 +193,13 @@ TEST(CameraCanvasColorPicker, FollowsThePointerAndReportsOnlyChanges) {
   EXPECT_FLOAT_EQ(random.a, 1);
   EXPECT_NEAR(random.r * 1000, std::round(random.r * 1000), 1e-2);
 
-  // A press outside both leaves the colour be.
+  // A press outside both leaves the colour be, and so does one on the sticker list lying over it.
   picker.SetColor({1, 0, 0, 1});
   game.Do("tap 100 300\nwait 0.2");
+  ExpectNear(picker.color(), {1, 0, 0, 1});
+  game.Do("tap wallpaper/maker/pattern\nwait 0.5");
+  game.Do(kOverTheSquare);
+  game.Do("wait 0.2");
   ExpectNear(picker.color(), {1, 0, 0, 1});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/draw/Pictures.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
 namespace tovalin {
@@ -65,6 +66,16 @@ Bitmap HueStrip() {
 }
 
 }  // namespace
+
+// A press on a window that lies over the picker is the window's.
+bool CameraCanvasColorPicker::TakesPress(const Box& widget, Vec2& result) const {
+  if (!GetLocalMouse(widget, result)) return false;
+  for (const Object* at = runtime().events().InterfaceAt(input().pointer()); at;
+       at = at->parent()) {
+    if (at == &widget.object()) return true;
+  }
+  return false;
+}
 
 CameraCanvasColorPicker::Hsv CameraCanvasColorPicker::RGBToHSV(Color color) {
   const float max = std::max({color.r, color.g, color.b});
@@ -157,9 +168,9 @@ void CameraCanvasColorPicker::OnFrame() {
   switch (_update) {
     case Drag::None:
       if (!input().pressed()) return;
-      if (GetLocalMouse(*hueGO, p)) {
+      if (TakesPress(*hueGO, p)) {
         _update = Drag::Hue;
-      } else if (GetLocalMouse(*satvalGO, p)) {
+      } else if (TakesPress(*satvalGO, p)) {
         _update = Drag::Square;
       }
       return;
