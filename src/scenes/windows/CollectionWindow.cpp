@@ -79,7 +79,8 @@ void BuildStickerShop(Scene& scene) {
   auto& shop = frame.root.Add<StickerShopUI>();
   shop.win = frame.win;
   shop.x = frame.close;
-  shop.winTitle = frame.title;
+  // Narrower than the band it lies in, to keep a long title clear of the icon beside it.
+  shop.winTitle = frame.title.Width(640);
   shop.icon = frame.win.Icon({}, 110).Pin(kTopLeft, {90, -80});
   shop.iconSprites = {Art("ui/shop"), Art("ui/stickers")};
   shop.bg = frame.backdrop;
