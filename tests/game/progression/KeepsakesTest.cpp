@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "backend/Store.h"
+#include "base/Record.h"
+#include "desktop/Services.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Box.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/online/cloud/GameData.h"
 #include "game/progression/capture/CaptureWindow.h"
 #include "game/progression/stickers/StickerArt.h"
 #include "game/progression/stickers/StickerBuyDataManager.h"
@@ -17,6 +21,7 @@
 #include "game/progression/wallpaper/CameraCanvasColorPicker.h"
 #include "game/progression/wallpaper/WallpaperManager.h"
 #include "game/progression/wallpaper/ZUVImageGrid.h"
+#include "support/OnlineAccount.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -229,6 +234,27 @@ TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
   EXPECT_TRUE(window.captueUI->activeSelf());
   EXPECT_FALSE(window.shareUI->activeSelf());
   EXPECT_FALSE(window.gsl->isCapture);
+}
+
+// Each opening, the one that comes back from watching too, saves the progress to the cloud.
+TEST(CaptureWindow, EveryOpeningUploadsTheProgress) {
+  TestGame game;
+  game.Do(kVillage);
+  const std::string uid = SignInToNewAccount(game);
+  Store backend(game.services().folder.File("backend.sqlite"));
+  const auto uploadedStars = [&] {
+    const std::optional<GameData> record =
+        FromJson<GameData>(backend.CloudRecord(uid).value_or(""));
+    return record ? record->star : -1;
+  };
+  int& stars = game.Get<GameSaveLoad>().data.star;
+
+  stars = 41;
+  game.Do("tap hud/capture\nwait 0.5");
+  EXPECT_EQ(uploadedStars(), 41);
+  stars = 42;
+  game.Do("tap camera/watch\ntap camera/end-watch\nwait 0.5");
+  EXPECT_EQ(uploadedStars(), 42);
 }
 
 TEST(CaptureWindow, ClosingFromAShotLetsTheVillageRunAgain) {
