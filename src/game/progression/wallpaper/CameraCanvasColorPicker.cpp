@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "base/Bitmap.h"
 #include "base/Random.h"
@@ -104,7 +103,9 @@ Color CameraCanvasColorPicker::ColorFromDraws(std::uint32_t red, std::uint32_t g
 }
 
 void CameraCanvasColorPicker::SetRandomColor() {
-  Random generator(std::random_device{}());
+  // Seeded by the time, as a generator is by default, from the game's clock so that a run can be
+  // repeated.
+  Random generator(static_cast<std::uint64_t>(clock().realTime() * 1e6));
   const auto draw = [&generator] { return static_cast<std::uint32_t>(generator.Bits() >> 33); };
   const std::uint32_t red = draw();
   const std::uint32_t green = draw();
