@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "backend/Store.h"
 #include "base/Record.h"
@@ -209,10 +211,9 @@ TEST(CameraCanvasColorPicker, FollowsThePointerAndReportsOnlyChanges) {
 }
 
 // A picture that cannot be handed over is told of, and the game and its controls come back.
-TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
-  TestGame game({.settingsJson = std::string(kSharingFails)});
-  game.Do(kVillage);
-
+// The maker's share and the camera's, each failing: the player is told, and the game and its
+// controls come back.
+void ShareFailsInTheMakerAndTheCamera(TestGame& game) {
   game.Do(kIntoMaker);
   game.Do("tap wallpaper/maker/share\nwait 0.2");
   game.Do("see The picture could not be shared");
@@ -234,6 +235,23 @@ TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
   EXPECT_TRUE(window.captueUI->activeSelf());
   EXPECT_FALSE(window.shareUI->activeSelf());
   EXPECT_FALSE(window.gsl->isCapture);
+}
+
+// The picture is lost when its file cannot be written, and when the share sheet refuses it.
+TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
+  for (const bool writingFails : {true, false}) {
+    SCOPED_TRACE(writingFails ? "writing fails" : "sharing fails");
+    TestGame game({.settingsJson = std::string(writingFails ? "" : kSharingFails)});
+    game.Do(kVillage);
+    if (writingFails) {
+      // A file where the folder for pictures should be.
+      const std::string cache = game.services().folder.File("cache");
+      std::filesystem::remove_all(cache);
+      ASSERT_TRUE(std::ofstream(cache).good());
+    }
+    ShareFailsInTheMakerAndTheCamera(game);
+    EXPECT_THAT(game.Do("state").Find("pictures")->Dump(), "[]");
+  }
 }
 
 // Each opening, the one that comes back from watching too, saves the progress to the cloud.
