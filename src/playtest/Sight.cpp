@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Survey.h"
 #include "game/village/camera/CameraZoomMove.h"
+#include "game/village/cats/CatCtrl.h"
 #include "playtest/Arguments.h"
 #include "playtest/HeadlessGame.h"
 
@@ -14,11 +15,15 @@ namespace {
 // A target that moves further in a frame, as a share of its size, would slip from under the finger.
 constexpr float kSteadyEnough = 0.1f;
 
+// A content cat, which a player knows by where it sits, answers to "content/" before its path.
 Survey Look(HeadlessGame& game) {
   Survey survey = Survey::Take();
   const auto* camera = game.scene().Provided<CameraZoomMove>();
   for (Survey::Target& target : survey.targets) {
-    if (target.isCollider && camera && camera->movingFix) target.enabled = false;
+    if (!target.isCollider) continue;
+    if (camera && camera->movingFix) target.enabled = false;
+    const auto* cat = target.object->GetAbove<CatCtrl>();
+    if (cat && cat->isSatisfied) target.name = "content/" + target.name;
   }
   return survey;
 }

@@ -13,6 +13,7 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
 #include "game/online/account/User.h"
+#include "game/progression/missions/MissionDataManager.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
@@ -44,6 +45,7 @@ Json Describe(const std::vector<CatCtrl*>& cats) {
     const Vec2 at = cat->WorldPosition();
     list.push_back({Json::Object{{"catCode", Encode(cat->catCode)},
                                  {"toDoNum", Encode(cat->toDoNum)},
+                                 {"satisfied", {cat->isSatisfied}},
                                  {"x", Encode(at.x)},
                                  {"y", Encode(at.y)}}});
   }
@@ -109,6 +111,7 @@ void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
                              {"facilities", Describe(gsl.ddm->skillDataList)},
                              {"gems", Encode(gsl.jc->JweNow())},
                              {"adsRemoved", {gsl.tc->adRemoved}},
+                             {"mission", Encode(gsl.mdm->curMissionID)},
                              {"signedIn", {User::Instance().IsSignedIn()}}});
 }
 

@@ -66,6 +66,8 @@ void BuildStickerShop(Scene& scene) {
   const auto makerBtn =
       bar.IconButton("maker", "ui/picture", Tone::Confirm).Captioned().Says("WallpaperMakerWay");
   stickers.editorBtn = makerBtn;
+  // Some languages have one long word for a wallpaper, which is better small than broken.
+  makerBtn->caption->minFontSize = 17;
   const auto closeBtn = bar.IconButton("close", "ui/close", Tone::Close).Captioned().Says("Close");
   shopBtn->onClick.Add([&stickers] { stickers.ShopInventory(true); });
   ownedBtn->onClick.Add([&stickers] { stickers.ShopInventory(false); });
@@ -77,7 +79,8 @@ void BuildStickerShop(Scene& scene) {
   auto& shop = frame.root.Add<StickerShopUI>();
   shop.win = frame.win;
   shop.x = frame.close;
-  shop.winTitle = frame.title;
+  // Narrower than the band it lies in, to keep a long title clear of the icon beside it.
+  shop.winTitle = frame.title.Width(640);
   shop.icon = frame.win.Icon({}, 110).Pin(kTopLeft, {90, -80});
   shop.iconSprites = {Art("ui/shop"), Art("ui/stickers")};
   shop.bg = frame.backdrop;
@@ -91,7 +94,9 @@ void BuildStickerShop(Scene& scene) {
     row.btn = open;
     row.img = open.Icon({}, 180);
     row.img->picture = StickerPackPicture(pack);
-    row.nameText = card.Label(Text::Body).FontSize(30);
+    // Room for a name of two lines in every card, so that the prices and buttons of a row line up.
+    row.nameText = card.Label(Text::Body).FontSize(30).Height(76);
+    row.nameText->wraps = true;
     row.star = card.Label(Text::Reward).FontSize(36);
     const auto buy = card.Button("buy", Tone::Build).Size(kFill, 100);
     row.has = buy;

@@ -86,11 +86,12 @@ void ControlPanel(Node edit, WallpaperManager& maker) {
   maker.menuBtn = header.IconButton("menu", "ui/stickers");
 
   const Panel patterns = panel.Row(16).Width(kFill);
-  maker.texts[0] = Caption(patterns, 220);
-  const auto single = patterns.Button("single", Tone::Option).Width(330);
+  // The short caption leaves the two choices room for longer words.
+  maker.texts[0] = Caption(patterns, 190);
+  const auto single = patterns.Button("single", Tone::Option).Width(370);
   maker.patternSet[1] = single;
   maker.texts[1] = single->caption;
-  const auto repeated = patterns.Button("pattern", Tone::Build).Width(330);
+  const auto repeated = patterns.Button("pattern", Tone::Build).Width(370);
   maker.patternSet[0] = repeated;
   maker.texts[2] = repeated->caption;
 
@@ -135,8 +136,9 @@ void StickerMenuHooks(Scene& scene, WallpaperManager& maker) {
   stickers.openMaker = [&maker] { maker.OpenMaker(); };
   // Leaving the menu without entering the maker leaves the maker's backdrop too.
   stickers.onClose = [&maker] {
-    if (!maker.makerUI->activeSelf()) maker.Close();
+    if (!maker.makerUI->activeSelf()) maker.Dismiss();
   };
+  for (const StickerPack& row : list.stickerPacks) maker.packNames.push_back(row.nameText);
 }
 
 }  // namespace

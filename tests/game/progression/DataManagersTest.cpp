@@ -83,5 +83,35 @@ TEST(ToyDecoDataManager, AShortListIsPaddedAndAnUnusableOneStartsAgainAlone) {
   EXPECT_EQ(tddm.GetDecoPercent(14), 1);
 }
 
+// The table prices only the first packs; the later ones cost what the game says, whatever a save
+// holds, and a save from a build with fewer packs is completed with packs not owned.
+TEST(StickerBuyDataManager, FixesTheLaterPricesAndCompletesAShortList) {
+  TestGame game;
+  std::vector<StickerData>& fresh = game.Get<StickerBuyDataManager>().stickerDataList;
+  ASSERT_THAT(fresh, testing::SizeIs(21));
+  std::vector<int> prices;
+  for (const StickerData& pack : fresh) {
+    EXPECT_FALSE(pack.get);
+    prices.push_back(pack.star);
+  }
+  EXPECT_THAT(prices, testing::ElementsAre(1, 2, 3, 3, 5, 5, 15, 15, 7, 7, 7, 7, 7, 7, 7, 7, 10, 10,
+                                           15, 15, 15));
+
+  fresh.resize(12);
+  fresh[2] = {.id = 2, .star = 9, .get = true};
+  fresh[10].star = 1;
+  game.Get<StickerBuyDataManager>().SaveData();
+  game.Restart();
+
+  const std::vector<StickerData>& loaded = game.Get<StickerBuyDataManager>().stickerDataList;
+  ASSERT_THAT(loaded, testing::SizeIs(21));
+  EXPECT_EQ(loaded[2].star, 9);
+  EXPECT_TRUE(loaded[2].get);
+  EXPECT_EQ(loaded[10].star, 7);
+  EXPECT_EQ(loaded[20].id, 20);
+  EXPECT_EQ(loaded[20].star, 15);
+  EXPECT_FALSE(loaded[20].get);
+}
+
 }  // namespace
 }  // namespace tovalin

@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "backend/Store.h"
+#include "base/Record.h"
+#include "desktop/Services.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/online/cloud/GameData.h"
 #include "game/progression/capture/CaptureWindow.h"
 #include "game/progression/stickers/StickerArt.h"
 #include "game/progression/stickers/StickerBuyDataManager.h"
@@ -16,6 +23,7 @@
 #include "game/progression/wallpaper/CameraCanvasColorPicker.h"
 #include "game/progression/wallpaper/WallpaperManager.h"
 #include "game/progression/wallpaper/ZUVImageGrid.h"
+#include "support/OnlineAccount.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -29,6 +37,7 @@ constexpr std::string_view kSharingFails = R"({"standIns": {"sharing": {"fails":
 
 // The picker's strip and square, in pixels of the 540 by 960 test screen.
 constexpr std::string_view kHueStripBottomToTop = "drag 383 880 383 600";
+constexpr std::string_view kOverTheSquare = "tap 280 780";
 
 void ExpectNear(Color actual, Color expected) {
   EXPECT_NEAR(actual.r, expected.r, 1e-4f);
@@ -127,6 +136,7 @@ TEST(WallpaperManager, EntersThroughTheStickerMenuAndPicksOnlyOwnedStickers) {
   EXPECT_TRUE(rows[5].btn->interactable);
   EXPECT_FALSE(rows[4].btn->interactable);
   EXPECT_FALSE(rows[5].has->object().activeSelf());
+  EXPECT_FALSE(rows[5].star->object().activeSelf());
   game.Do("tap pack-5/open\ntap pack-5/sticker-0\nwait 0.2");
   EXPECT_FALSE(stickers.shopInventoryUI->win->activeSelf());
   EXPECT_EQ(maker.imgGrid->imgs[0].stickerImg->picture, StickerPicture(5, 0));
@@ -190,17 +200,20 @@ TEST(CameraCanvasColorPicker, FollowsThePointerAndReportsOnlyChanges) {
   EXPECT_FLOAT_EQ(random.a, 1);
   EXPECT_NEAR(random.r * 1000, std::round(random.r * 1000), 1e-2);
 
-  // A press outside both leaves the colour be.
+  // A press outside both leaves the colour be, and so does one on the sticker list lying over it.
   picker.SetColor({1, 0, 0, 1});
   game.Do("tap 100 300\nwait 0.2");
+  ExpectNear(picker.color(), {1, 0, 0, 1});
+  game.Do("tap wallpaper/maker/pattern\nwait 0.5");
+  game.Do(kOverTheSquare);
+  game.Do("wait 0.2");
   ExpectNear(picker.color(), {1, 0, 0, 1});
 }
 
 // A picture that cannot be handed over is told of, and the game and its controls come back.
-TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
-  TestGame game({.settingsJson = std::string(kSharingFails)});
-  game.Do(kVillage);
-
+// The maker's share and the camera's, each failing: the player is told, and the game and its
+// controls come back.
+void ShareFailsInTheMakerAndTheCamera(TestGame& game) {
   game.Do(kIntoMaker);
   game.Do("tap wallpaper/maker/share\nwait 0.2");
   game.Do("see The picture could not be shared");
@@ -222,6 +235,44 @@ TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
   EXPECT_TRUE(window.captueUI->activeSelf());
   EXPECT_FALSE(window.shareUI->activeSelf());
   EXPECT_FALSE(window.gsl->isCapture);
+}
+
+// The picture is lost when its file cannot be written, and when the share sheet refuses it.
+TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
+  for (const bool writingFails : {true, false}) {
+    SCOPED_TRACE(writingFails ? "writing fails" : "sharing fails");
+    TestGame game({.settingsJson = std::string(writingFails ? "" : kSharingFails)});
+    game.Do(kVillage);
+    if (writingFails) {
+      // A file where the folder for pictures should be.
+      const std::string cache = game.services().folder.File("cache");
+      std::filesystem::remove_all(cache);
+      ASSERT_TRUE(std::ofstream(cache).good());
+    }
+    ShareFailsInTheMakerAndTheCamera(game);
+    EXPECT_THAT(game.Do("state").Find("pictures")->Dump(), "[]");
+  }
+}
+
+// Each opening, the one that comes back from watching too, saves the progress to the cloud.
+TEST(CaptureWindow, EveryOpeningUploadsTheProgress) {
+  TestGame game;
+  game.Do(kVillage);
+  const std::string uid = SignInToNewAccount(game);
+  Store backend(game.services().folder.File("backend.sqlite"));
+  const auto uploadedStars = [&] {
+    const std::optional<GameData> record =
+        FromJson<GameData>(backend.CloudRecord(uid).value_or(""));
+    return record ? record->star : -1;
+  };
+  int& stars = game.Get<GameSaveLoad>().data.star;
+
+  stars = 41;
+  game.Do("tap hud/capture\nwait 0.5");
+  EXPECT_EQ(uploadedStars(), 41);
+  stars = 42;
+  game.Do("tap camera/watch\ntap camera/end-watch\nwait 0.5");
+  EXPECT_EQ(uploadedStars(), 42);
 }
 
 TEST(CaptureWindow, ClosingFromAShotLetsTheVillageRunAgain) {

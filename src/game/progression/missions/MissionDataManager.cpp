@@ -7,6 +7,7 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/SaveFile.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/village/facilities/FacilityIndex.h"
 #include "platform/Platform.h"
 
 namespace tovalin {
@@ -45,9 +46,18 @@ bool CountsPasses(std::string_view version) {
   return ParseNumber<int>(version.substr(0, version.find('.'))) >= kFirstVersionCountingPasses;
 }
 
+// The facility mission asks for one more facility each pass, but never for more than there are: a
+// village with all of them built has nothing left to build and meets it at once. Its own count
+// goes on growing, for it tells how many passes there have been.
+int FacilitiesAsked(const MissionData& mission) {
+  return std::min<int>(mission.actCnt, facility::kCount);
+}
+
 // Some missions ask for more as the village grows.
 int TargetCount(const MissionData& mission, int devCnt) {
   switch (mission.missionCode) {
+    case MissionCode::BuildFacility:
+      return FacilitiesAsked(mission);
     case MissionCode::LevelUpFacility:
       return devCnt / 6 * 5 + 5;
     case MissionCode::CollectBubble:
@@ -171,7 +181,7 @@ bool MissionDataManager::ClearCheck(int missionID) {
 bool MissionDataManager::Meets(int row, int events) {
   const MissionData& mission = missionDataList[row];
   if (mission.missionCode == MissionCode::BuildFacility)
-    return gsl->data.devCnt + 1 >= mission.actCnt;
+    return gsl->data.devCnt + 1 >= FacilitiesAsked(mission);
   const int index = CountIndex(mission.missionCode);
   if (index == kNoRow) return events >= mission.actCnt;
   if (row != curMissionID) return false;
@@ -204,6 +214,7 @@ std::string MissionDataManager::GetMissionProcess() const {
 
 int MissionDataManager::GetActCnt() {
   const int target = TargetCount(Current(), gsl->data.devCnt);
+  if (Current().missionCode == MissionCode::BuildFacility) return target;
   if (std::exchange(missionDataList[curMissionID].actCnt, target) != target) SaveMissionData();
   return target;
 }

@@ -78,7 +78,7 @@ void StickerShopUI::ShopInventoryOpen(bool shop, bool inEditor) {
   winTitle->SetText(sm->GetLang(shop ? "StickerStore" : inEditor ? "SelectSticker" : "HaveNow"));
   x->object().SetActive(inEditor);
   if (inEditor) SetStickerBuyAlert(false);
-  ChangeText();
+  Setting(isShopOpen);
 }
 
 void StickerShopUI::Setting(bool isShop) {
@@ -91,6 +91,8 @@ void StickerShopUI::Setting(bool isShop) {
     row.img->color = Color{}.WithAlpha(row.btn->interactable ? 1 : 0.35f);
     row.has->interactable = isShop && !pack.get && gsl->data.star >= pack.star;
     row.has->object().SetActive(isShop);
+    // A price means nothing where nothing is sold.
+    row.star->object().SetActive(isShop);
     row.star->SetText(Stars(pack.star));
     row.hasText->SetText(sm->GetLang(pack.get ? "HaveNow" : "Buy"));
   }
@@ -122,13 +124,6 @@ void StickerShopUI::OpenPack(int num) {
       page.RemoveStickerListener();
     }
   }
-}
-
-void StickerShopUI::ChangeText() {
-  for (int i = 0; i < std::ssize(stickerPacks); ++i) {
-    stickerPacks[i].nameText->SetText(sm->GetLang("StickerPack" + std::to_string(i)));
-  }
-  Setting(isShopOpen);
 }
 
 void StickerManager::OnCreate() {

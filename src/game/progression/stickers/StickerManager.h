@@ -77,7 +77,6 @@ class StickerShopUI : public Component {
   void SetStickerBuyAlert(bool active);
   void OpenPack(int num);
   void Close();
-  void ChangeText();
   void Show(bool shown);
 
   std::vector<Object*> stickerEditorAlerts;  // Lead to the wallpaper maker after a purchase.

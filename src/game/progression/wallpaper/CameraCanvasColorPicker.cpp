@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "base/Bitmap.h"
 #include "base/Random.h"
@@ -10,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/draw/Pictures.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
 namespace tovalin {
@@ -66,6 +66,16 @@ Bitmap HueStrip() {
 
 }  // namespace
 
+// A press on a window that lies over the picker is the window's.
+bool CameraCanvasColorPicker::TakesPress(const Box& widget, Vec2& result) const {
+  if (!GetLocalMouse(widget, result)) return false;
+  for (const Object* at = runtime().events().InterfaceAt(input().pointer()); at;
+       at = at->parent()) {
+    if (at == &widget.object()) return true;
+  }
+  return false;
+}
+
 CameraCanvasColorPicker::Hsv CameraCanvasColorPicker::RGBToHSV(Color color) {
   const float max = std::max({color.r, color.g, color.b});
   const float min = std::min({color.r, color.g, color.b});
@@ -93,7 +103,9 @@ Color CameraCanvasColorPicker::ColorFromDraws(std::uint32_t red, std::uint32_t g
 }
 
 void CameraCanvasColorPicker::SetRandomColor() {
-  Random generator(std::random_device{}());
+  // Seeded by the time, as a generator is by default, from the game's clock so that a run can be
+  // repeated.
+  Random generator(static_cast<std::uint64_t>(clock().realTime() * 1e6));
   const auto draw = [&generator] { return static_cast<std::uint32_t>(generator.Bits() >> 33); };
   const std::uint32_t red = draw();
   const std::uint32_t green = draw();
@@ -157,9 +169,9 @@ void CameraCanvasColorPicker::OnFrame() {
   switch (_update) {
     case Drag::None:
       if (!input().pressed()) return;
-      if (GetLocalMouse(*hueGO, p)) {
+      if (TakesPress(*hueGO, p)) {
         _update = Drag::Hue;
-      } else if (GetLocalMouse(*satvalGO, p)) {
+      } else if (TakesPress(*satvalGO, p)) {
         _update = Drag::Square;
       }
       return;

@@ -64,6 +64,7 @@ class CameraCanvasColorPicker : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  bool TakesPress(const Box& widget, Vec2& result) const;
   void ApplyHue();
   void ApplySaturationValue();
   void RefreshSquare();

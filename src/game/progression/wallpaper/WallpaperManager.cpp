@@ -1,5 +1,6 @@
 #include "game/progression/wallpaper/WallpaperManager.h"
 
+#include "base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -73,9 +74,13 @@ void WallpaperManager::OpenMaker() {
 }
 
 void WallpaperManager::Close() {
+  Dismiss();
+  sc->ClickSound(AudioClipType::Click_Close_Window);
+}
+
+void WallpaperManager::Dismiss() {
   if (sm.hide) sm.hide();
   bgColor->SetActive(false);
-  sc->ClickSound(AudioClipType::Click_Close_Window);
   gsl->isCapture = false;
 }
 
@@ -114,6 +119,10 @@ Routine WallpaperManager::Share() {
 
 void WallpaperManager::ChangeText() {
   StringManager& strings = *gsl->stringManager;
+  const std::string packName = strings.GetLang("StickerPackName");
+  for (int i = 0; i < std::ssize(packNames); ++i) {
+    packNames[i]->SetText(Format(packName, strings.GetLang(Format("StickerPackName{0}", i))));
+  }
   constexpr std::array<const char*, 7> kKeys{"Pattern",     "CenterPattern", "RepeatPattern",
                                              "StickerSize", "IntervalTB",    "IntervalRL",
                                              "BGColor"};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/draw/Picture.h"
@@ -30,6 +31,8 @@ class WallpaperManager : public Component {
   // From the sticker menu.
   void OpenMaker();
   void Close();
+  // Closes without a sound, for a sticker menu that has just made its own.
+  void Dismiss();
   void Fold();
   // The sticker list calls it with the sticker picked.
   void StickerImageChange(int id, Picture img);
@@ -72,6 +75,7 @@ class WallpaperManager : public Component {
   Slider* sliderGapX = nullptr;
 
   std::array<Label*, 7> texts{};
+  std::vector<Label*> packNames;  // Of the sticker list's rows, pack i in row i.
   ZUVImageGrid* imgGrid = nullptr;
 
   bool choosing() const { return choosing_; }
