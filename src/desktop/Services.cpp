@@ -31,7 +31,8 @@ Services::Services(const LaunchOptions& options, SystemClock& clock)
       gamesSignIn(options.player, settings, protectedStorage, replies),
       analytics(disk, folder.File("analytics.jsonl"), clock),
       notifications(disk, folder.File("notifications.jsonl")),
-      ads(settings, clock, replies) {
+      ads(settings, clock, replies),
+      files(disk, folder.File("files")) {
   if (!settings.Text("backend.url").empty()) return;
   try {
     backend = std::make_unique<BackendServer>(
@@ -63,6 +64,8 @@ Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
       .notifications = notifications,
       .ads = ads,
       .http = http,
+      .android = android,
+      .files = files,
   };
 }
 

@@ -3,8 +3,10 @@
 namespace tovalin {
 
 class Analytics;
+class AndroidBridge;
 class Assets;
 class Audio;
+class DataFiles;
 class Device;
 class Fonts;
 class GamesSignIn;
@@ -40,6 +42,8 @@ struct Platform {
   Notifications& notifications;
   RewardedAds& ads;
   HttpClient& http;
+  AndroidBridge& android;
+  DataFiles& files;
 };
 
 }  // namespace tovalin

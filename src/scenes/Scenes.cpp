@@ -6,6 +6,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/cats/Cats.h"
+#include "scenes/tools/Tools.h"
 #include "scenes/village/Village.h"
 
 namespace tovalin {
@@ -21,6 +22,19 @@ constexpr SceneEntry kScenes[] = {
     {kBootScene, BuildBootScene},
     {kMainScene, BuildMainScene},
     {kBannedScene, BuildBannedScene},
+    {kCaptureShareTestScene, BuildCaptureShareTestScene},
+    {kTranslateCheckerScene, BuildTranslateCheckerScene},
+    {kTextSubsetScene, BuildTextSubsetScene},
+    {kAndroidAarTestScene, BuildAndroidAarTestScene},
+    {kTestToastScene, BuildTestToastScene},
+    {kTestSplitScene, BuildTestSplitScene},
+    {kDateTimeOffsetTestScene, BuildDateTimeOffsetTestScene},
+    {kUIParticleTestScene, BuildUIParticleTestScene},
+    {kReivewTestScene, BuildReivewTestScene},
+    {kServerTestScene, BuildServerTestScene},
+    {kChangeUserIDScene, BuildChangeUserIDScene},
+    {kAdTestViewerScene, BuildAdTestViewerScene},
+    {kNetworkAdTestScene, BuildNetworkAdTestScene},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/Scene.h"
+#include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
@@ -20,7 +21,9 @@ void HandOver(const Object& object, ZUVAdManager& ads) {
 // Comes after every window with an ad button.
 void BuildAds(Scene& scene) {
   auto& ads = scene.Manager<ZUVAdManager>();
-  scene.Manager<MediationAdManager>();
+  auto& adapter = scene.Manager<MediationAdManager>();
+  adapter.adm = &ads;
+  adapter.gsl = &scene.Manager<GameSaveLoad>();
 
   // Between the press and the ad, nothing else may be tapped.
   const Panel screen = Kit(scene).Screen(Layer::Alerts, "ad-loading");
