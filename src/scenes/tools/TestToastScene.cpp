@@ -16,7 +16,8 @@ void BuildTestToastScene(Scene& scene) {
   const auto bar = screen.Plate().Horizontal().Pad(24, 16).Gap(16).At(kTop, {0, -20});
   auto& test = bar.Add<TestToast>();
   test.stringManager = &scene.Manager<StringManager>();
-  test.ui = bar;
+  // Below the buttons, so that a toast rising from there stays in sight.
+  test.ui = screen.Stack().Size(10, 10).At(kCenter, {0, 300});
   test.gui = &scene.world().AddChild("toast-target", {0, 10});
   ToolButton(bar, "ui-1", "No internet", [&test] { test.TestUI1(); });
   ToolButton(bar, "gui", "In the world", [&test] { test.TestGUI(); });

@@ -26,7 +26,7 @@ std::string SignIn(TestGame& game) {
   return *account.Find("uid")->As<std::string>();
 }
 
-TEST(ServerTest, TheInstanceIsTheSceneOneUntilItGoes) {
+TEST(BackendTestClient, TheInstanceIsTheSceneOneUntilItGoes) {
   TestGame game({.scene = kServerTestScene});
   ServerTest* first = ServerTest::Instance();
   ASSERT_NE(first, nullptr);
@@ -38,7 +38,7 @@ TEST(ServerTest, TheInstanceIsTheSceneOneUntilItGoes) {
   EXPECT_EQ(ServerTest::Instance(), nullptr);
 }
 
-TEST(ServerTest, UserRecordsGoToTheBackendAndComeBackUntilReset) {
+TEST(BackendTestClient, UserRecordsGoToTheBackendAndComeBackUntilReset) {
   TestGame game({.scene = kServerTestScene});
   const std::string uid = SignIn(game);
   ServerTest& server = *ServerTest::Instance();
