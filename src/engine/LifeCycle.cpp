@@ -44,8 +44,9 @@ void LifeCycle::AdmitFrom(std::size_t first) {
 void LifeCycle::SettleReferences(Component& component) {
   for (const Reference& reference : std::exchange(component.unsettled_, {})) {
     if (reference.settle(reference.field)) continue;
-    Component::scene().Report(component.ClassName() + "::" + std::string(reference.name) +
-                              " is not wired (at \"" + component.object().Path() + "\")");
+    const std::string name = component.ClassName() + "::" + std::string(reference.name);
+    if (Component::scene().IsLeftUnwired(name)) continue;
+    Component::scene().Report(name + " is not wired (at \"" + component.object().Path() + "\")");
   }
 }
 

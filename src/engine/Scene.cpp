@@ -55,6 +55,10 @@ void Scene::FinishBuilding() {
   }
 }
 
+void Scene::LeaveUnwired(std::initializer_list<std::string_view> references) {
+  for (const std::string_view reference : references) leftUnwired_.emplace(reference);
+}
+
 void Scene::Report(std::string problem) {
   WriteLog(LogLevel::Error, name_ + ": " + problem);
   problems_.push_back(std::move(problem));

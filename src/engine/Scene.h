@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -75,6 +77,11 @@ class Scene {
   const std::vector<std::string>& problems() const { return problems_; }
   void Report(std::string problem);
 
+  // A scene that holds only a part of the game names the references, such as "Money::gsl", that it
+  // leaves empty on purpose, so that they are not reported.
+  void LeaveUnwired(std::initializer_list<std::string_view> references);
+  bool IsLeftUnwired(std::string_view reference) const { return leftUnwired_.contains(reference); }
+
   // Fills `hits` with every running collider on one of `layers` that holds the world point.
   void CollidersAt(Vec2 point, std::vector<Collider*>& hits, unsigned layers = ~0u) const;
   const std::vector<Collider*>& colliders() const { return colliders_; }
@@ -96,6 +103,7 @@ class Scene {
   std::unordered_map<TypeKey, void*> provided_;
   std::vector<std::function<void()>> lastSteps_;
   std::vector<std::string> problems_;
+  std::set<std::string, std::less<>> leftUnwired_;
   std::vector<Collider*> colliders_;
   std::vector<Camera*> cameras_;
   Object world_{{}, Space::World};

@@ -11,6 +11,7 @@ struct FileSettings {
   enum class Location {
     DataFolder,  // Paths look like "/jc/jcl.bytes".
     Resources,   // Paths look like "A/lang.bytes".
+    Scratch,     // As in the data folder, but apart from the progress, for developer tools.
   };
 
   std::string password;
@@ -43,6 +44,15 @@ class SaveStore {
 
   // The plain text of a table's source, such as "/Resources/lang.csv".
   virtual std::optional<std::string> ReadSource(std::string_view path) const = 0;
+
+  // Removes every file kept at the scratch location.
+  virtual void ClearScratch() = 0;
+
+  // Adds `bytes` to the end of a plain file below the data folder, such as "logs/run.txt", making
+  // it and its folders if need be; `opening` goes first into a file that is new or empty. False,
+  // logged, when it could not be written.
+  virtual bool AppendPlain(std::string_view path, std::string_view bytes,
+                           std::string_view opening) = 0;
 };
 
 }  // namespace tovalin

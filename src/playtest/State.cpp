@@ -7,9 +7,11 @@
 #include "desktop/Services.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
+#include "game/devtools/BalanceTest.h"
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/save/TestCheck.h"
 #include "game/online/account/User.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
@@ -93,6 +95,24 @@ void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
                              {"signedIn", {User::Instance().IsSignedIn()}}});
 }
 
+Json Describe(const TestCheck& tc) {
+  return {Json::Object{{"isTest", {tc.isTest}},
+                       {"loginCheck", {tc.loginCheck}},
+                       {"tutoTest", {tc.tutoTest}},
+                       {"loadTest", {tc.loadTest}},
+                       {"saveFunctionOn", {tc.saveFunctionOn}},
+                       {"banCheck", {tc.banCheck}},
+                       {"adRemoved", {tc.adRemoved}}}};
+}
+
+Json Describe(const BalanceTest& simulator) {
+  return {Json::Object{{"finished", {simulator.finished()}},
+                       {"written", {simulator.written()}},
+                       {"devInt", {std::int64_t{simulator.devInt}}},
+                       {"catInt", {std::int64_t{simulator.catInt}}},
+                       {"letterTotalCnt", {std::int64_t{simulator.letterTotalCnt}}}}};
+}
+
 }  // namespace
 
 Json::Object StateOf(HeadlessGame& game) {
@@ -115,6 +135,10 @@ Json::Object StateOf(HeadlessGame& game) {
     state.push_back({"cats", Describe(tm->catList)});
   if (const auto* camera = scene.Provided<CameraZoomMove>())
     state.push_back({"cameraFollows", {camera->follow != nullptr}});
+  if (const auto* tc = scene.Provided<TestCheck>()) state.push_back({"switches", Describe(*tc)});
+  if (const auto* simulator = scene.Provided<BalanceTest>()) {
+    state.push_back({"balanceTest", Describe(*simulator)});
+  }
   return state;
 }
 

@@ -3,12 +3,11 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "game/foundation/base/InterfaceTools.h"
-#include "platform/Platform.h"
-#include "platform/Settings.h"
 #include "scenes/Progress.h"
 #include "scenes/Sound.h"
 #include "scenes/facilities/Facilities.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/tools/DeveloperPanel.h"
 #include "scenes/tools/Tools.h"
 #include "scenes/village/Village.h"
 #include "scenes/windows/Windows.h"
@@ -44,10 +43,10 @@ void BuildMainScene(Scene& scene) {
   BuildTutorialGuide(scene);
   BuildSettingsWindow(scene);
   BuildAlerts(scene);
+  BuildDeveloperPanel(scene);
   // Last, as it gathers the ad buttons of every window.
   BuildAds(scene);
-  // Only a developer build has them, out of a player's reach.
-  if (Component::platform().settings.Flag("switches.isTest")) BuildVideoTools(scene);
+  BuildVideoTools(scene);
 }
 
 }  // namespace tovalin

@@ -6,6 +6,8 @@
 #include "scenes/BootScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/cats/Cats.h"
+#include "scenes/tools/BalanceSimulator.h"
+#include "scenes/tools/NotificationTest.h"
 #include "scenes/tools/Tools.h"
 #include "scenes/village/Village.h"
 
@@ -22,6 +24,8 @@ constexpr SceneEntry kScenes[] = {
     {kBootScene, BuildBootScene},
     {kMainScene, BuildMainScene},
     {kBannedScene, BuildBannedScene},
+    {kBalanceTestScene, BuildBalanceTestScene},
+    {kNotificationTestScene, BuildNotificationTestScene},
     {kCaptureShareTestScene, BuildCaptureShareTestScene},
     {kTranslateCheckerScene, BuildTranslateCheckerScene},
     {kTextSubsetScene, BuildTextSubsetScene},

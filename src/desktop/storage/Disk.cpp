@@ -70,6 +70,10 @@ bool Disk::AppendLine(const std::string& path, std::string_view line) {
   return Write(path, O_APPEND, std::string(line) + '\n') || ReportFailure(path);
 }
 
+bool Disk::Append(const std::string& path, std::string_view bytes) {
+  return Write(path, O_APPEND, bytes) || ReportFailure(path);
+}
+
 bool Disk::Try(Step step) {
   if (!allows || allows(step)) return true;
   errno = EIO;

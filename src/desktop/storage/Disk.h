@@ -19,6 +19,7 @@ class Disk {
   bool Replace(const std::string& path, std::string_view bytes);
   bool Move(const std::string& from, const std::string& to);
   bool AppendLine(const std::string& path, std::string_view line);
+  bool Append(const std::string& path, std::string_view bytes);
 
   // Asked before each call to the system when set, so that a test can make any one of them fail.
   std::function<bool(Step)> allows;

@@ -1,5 +1,7 @@
 #include "desktop/storage/FileSaveStore.h"
 
+#include <filesystem>
+
 #include "desktop/storage/Cipher.h"
 #include "desktop/storage/Disk.h"
 #include "platform/Assets.h"
@@ -8,12 +10,20 @@ namespace tovalin {
 namespace {
 
 constexpr const char* kBackupSuffix = ".bak";
+constexpr const char* kScratchFolder = "scratch";
 
 // The path from the root of the data folder or of the assets.
 std::string FromRoot(std::string_view path, const FileSettings& settings = {}) {
   if (path.starts_with('/')) path.remove_prefix(1);
-  const bool isResource = settings.location == FileSettings::Location::Resources;
-  return (isResource ? "Resources/" : "") + std::string(path);
+  switch (settings.location) {
+    case FileSettings::Location::Resources:
+      return "Resources/" + std::string(path);
+    case FileSettings::Location::Scratch:
+      return kScratchFolder + ('/' + std::string(path));
+    case FileSettings::Location::DataFolder:
+      break;
+  }
+  return std::string(path);
 }
 
 // A file is sealed for its key and its own path, so that a sound file of another name, even of the
@@ -60,6 +70,20 @@ std::optional<std::string> FileSaveStore::RestoreBackup(std::string_view key, st
 
 std::optional<std::string> FileSaveStore::ReadSource(std::string_view path) const {
   return assets_.Read(FromRoot(path));
+}
+
+void FileSaveStore::ClearScratch() {
+  std::error_code error;
+  std::filesystem::remove_all(folder_ + '/' + kScratchFolder, error);
+}
+
+bool FileSaveStore::AppendPlain(std::string_view path, std::string_view bytes,
+                                std::string_view opening) {
+  const std::string file = folder_ + '/' + FromRoot(path);
+  std::error_code error;
+  const bool isEmpty =
+      !std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0;
+  return disk_.Append(file, isEmpty ? std::string(opening) + std::string(bytes) : bytes);
 }
 
 std::string FileSaveStore::FileOf(std::string_view path, const FileSettings& settings) const {

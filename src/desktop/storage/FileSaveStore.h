@@ -22,6 +22,9 @@ class FileSaveStore : public SaveStore {
   std::optional<std::string> RestoreBackup(std::string_view key, std::string_view path,
                                            const FileSettings& settings) override;
   std::optional<std::string> ReadSource(std::string_view path) const override;
+  void ClearScratch() override;
+  bool AppendPlain(std::string_view path, std::string_view bytes,
+                   std::string_view opening) override;
 
  private:
   std::string FileOf(std::string_view path, const FileSettings& settings) const;

@@ -7,7 +7,7 @@
 namespace tovalin {
 
 void ReivewTest::OpenGooglePlayStore() {
-  platform().links.OpenUrl(platform().settings.Text("links.storePage"));
+  platform().links.OpenUrl(platform().settings.Text("links.store"));
 }
 
 }  // namespace tovalin

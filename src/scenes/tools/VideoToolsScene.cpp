@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.h"
 #include "game/devtools/FPSViewer.h"
 #include "game/devtools/SettingForVideo.h"
+#include "game/foundation/save/TestCheck.h"
 #include "game/progression/letters/CatMoneyEffectCtrl.h"
 #include "game/village/development/QuickManager.h"
 #include "scenes/kit/Kit.h"
@@ -31,6 +32,8 @@ Object& PlainGround(Scene& scene) {
 }  // namespace
 
 void BuildVideoTools(Scene& scene) {
+  // Only a developer build has them, out of a player's reach.
+  if (!scene.Manager<TestCheck>().isTest) return;
   const Panel corner = Kit(scene).Screen(Layer::Overlays, "fps");
   const auto label = corner.Label(Text::Small).At(kBottomLeft, {16, 8}).Width(kFit);
   label.Add<FPSViewer>();

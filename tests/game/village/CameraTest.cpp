@@ -63,7 +63,7 @@ TEST_F(VillageCamera, WheelAndPinchZoomWithinLimitsAndADragKeepsTheViewOnTheMap)
   game.Do("drag 200 300 200 600");
   EXPECT_NEAR(Position().y - before.y, 260 * Size() / 480, 1);
 
-  for (int i = 0; i < 5; ++i) game.Do("drag 60 250 400 700");
+  for (int i = 0; i < 5; ++i) game.Do("drag 120 250 460 700");
   const Rect view = cam->mainCam->VisibleArea();
   EXPECT_NEAR(view.min.x, map::kBounds.min.x, 0.01);
   EXPECT_NEAR(view.max.y, map::kBounds.max.y, 0.01);

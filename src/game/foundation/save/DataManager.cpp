@@ -11,4 +11,10 @@ const FileSettings& DataManager::Setting() {
   return *settings_;
 }
 
+void DataManager::UseScratch() {
+  FileSettings settings = Setting();
+  settings.location = FileSettings::Location::Scratch;
+  settings_ = std::move(settings);
+}
+
 }  // namespace tovalin

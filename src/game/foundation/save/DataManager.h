@@ -13,6 +13,9 @@ class DataManager : public Component {
   // How this manager's files are opened; made on first use.
   const FileSettings& Setting();
 
+  // Keeps this manager's files apart from the player's progress from now on.
+  void UseScratch();
+
  protected:
   // `family` names the files' password among the settings' "passwords.saves".
   explicit DataManager(std::string_view family) : family_(family) {}

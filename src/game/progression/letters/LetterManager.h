@@ -39,6 +39,8 @@ class LetterManager : public Component {
   // Collect the free, the ad and the package letter.
   void GetMoneyFromLetter();
   void GetMoneyEffectFromLetter();
+  // Works out and keeps what the letter pays now, as its window does when it opens.
+  LimitVal WorkOutMoney(LetterPanel panel);
   void GetMoneyEffectFromLetter2();
 
   // The ad letter's ad has granted its reward: the next such letter is timed from now.
@@ -91,7 +93,6 @@ class LetterManager : public Component {
   // The package's own post stands from the start for an owner.
   void OnStart() override { SetStartLetter2(false); }
 
-  LimitVal WorkOutMoney(LetterPanel panel);
   LimitVal LetterMoneyCheck(LetterPanel panel, LimitVal money) const;
   void PayOut(LetterPanel panel, LimitVal money);
 

@@ -33,6 +33,9 @@ constexpr bool KeepsOutings(TutorialStep step) { return step > TutorialStep{20};
 // Time away counts and every facility can be opened.
 constexpr bool IsFreePlay(TutorialStep step) { return step > TutorialStep{50}; }
 
+// The mailbox's reward for finishing the tutorial is open.
+constexpr bool OpensTutorialReward(TutorialStep step) { return step > TutorialStep{998}; }
+
 // Cats only take a short dip in the pool.
 constexpr bool HurriesCats(TutorialStep step) { return step < TutorialStep{99}; }
 

@@ -103,7 +103,7 @@ TEST_F(FacilityWindows, TheListShowsBuiltNextAndLockedRowsAndAdvertisesOnlyEarly
   BuildUpTo(facility::kFishing);
   EXPECT_FALSE(list.devAlert->activeSelf());
 
-  game.Do("tap hud/village");
+  game.Do("tap question/cancel\ntap hud/village");
   EXPECT_TRUE(list.directoryAlert->IsActive());
   EXPECT_TRUE(list.devList[facility::kFishing]->ctrlBtn->IsActive());
   EXPECT_TRUE(list.devList[facility::kBakery]->buildBtn->IsActive());
