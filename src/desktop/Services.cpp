@@ -39,7 +39,8 @@ Services::Services(const LaunchOptions& options, SystemClock& clock)
       notifications(disk, folder.File("notifications.jsonl")),
       ads(settings, clock, replies),
       http(HttpOptions(settings)),
-      storeUpdates(settings, http, device.Info().appVersion) {
+      storeUpdates(settings, http, device.Info().appVersion),
+      files(disk, folder.File("files")) {
   if (!settings.Text("backend.url").empty()) return;
   try {
     backend = std::make_unique<BackendServer>(
@@ -72,6 +73,8 @@ Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
       .ads = ads,
       .http = http,
       .storeUpdates = storeUpdates,
+      .android = android,
+      .files = files,
   };
 }
 

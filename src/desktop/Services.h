@@ -12,6 +12,7 @@
 #include "desktop/standins/AdCard.h"
 #include "desktop/standins/Journals.h"
 #include "desktop/standins/LocalGamesSignIn.h"
+#include "desktop/standins/NoAndroid.h"
 #include "desktop/standins/PictureFolder.h"
 #include "desktop/standins/Replies.h"
 #include "desktop/standins/StoreListing.h"
@@ -20,6 +21,7 @@
 #include "desktop/storage/FilePreferences.h"
 #include "desktop/storage/FileProtectedStorage.h"
 #include "desktop/storage/FileSaveStore.h"
+#include "desktop/storage/FolderFiles.h"
 #include "platform/Platform.h"
 
 namespace tovalin {
@@ -56,6 +58,8 @@ struct Services {
   AdCard ads;
   CurlHttpClient http;
   StoreListing storeUpdates;
+  NoAndroid android;
+  FolderFiles files;  // In "files" of the data folder.
   // Runs inside the game, on a free port of this machine, when no backend's address is set.
   std::unique_ptr<BackendServer> backend;
 };

@@ -3,8 +3,10 @@
 namespace tovalin {
 
 class Analytics;
+class AndroidBridge;
 class Assets;
 class Audio;
+class DataFiles;
 class Device;
 class Fonts;
 class GamesSignIn;
@@ -42,6 +44,8 @@ struct Platform {
   RewardedAds& ads;
   HttpClient& http;
   StoreUpdates& storeUpdates;
+  AndroidBridge& android;
+  DataFiles& files;
 };
 
 }  // namespace tovalin

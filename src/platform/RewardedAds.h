@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/AdNetwork.h"
 
 namespace tovalin {
 
@@ -21,13 +24,40 @@ class RewardedAds {
     NoConfiguration,  // No key or no units: it never will work.
   };
 
+  // How the service went through its networks for one load, in the order it asked them.
+  struct Waterfall {
+    struct Response {
+      std::optional<std::string> network;  // None when the service could not tell.
+      std::string loadState;
+      double latencyMilliseconds = 0;
+      std::optional<std::string> credentials;
+    };
+    double latencyMilliseconds = 0;
+    std::vector<Response> responses;
+  };
+
+  // What came with a loaded ad.
+  struct AdInfo {
+    std::string network;
+    std::string placement;
+    double revenue = 0;
+    std::string precision;
+    Waterfall waterfall;
+  };
+
+  struct AdError {
+    int code = 0;  // `kNoNetwork` means that there was no network.
+    std::string message;
+    int mediatedNetworkCode = 0;  // The last network's own code.
+    Waterfall waterfall;
+  };
+
   class Listener {
    public:
     virtual ~Listener() = default;
     virtual void OnInitialised(Initialisation result) = 0;
-    virtual void OnLoaded(const std::string& unit) = 0;
-    // `code` -1009 means that there was no network.
-    virtual void OnLoadFailed(const std::string& unit, int code, const std::string& message) = 0;
+    virtual void OnLoaded(const std::string& unit, const AdInfo& info) = 0;
+    virtual void OnLoadFailed(const std::string& unit, const AdError& error) = 0;
     virtual void OnDisplayed(const std::string& unit) = 0;
     virtual void OnDisplayFailed(const std::string& unit) = 0;
     virtual void OnClicked(const std::string& unit) = 0;
@@ -60,6 +90,12 @@ class RewardedAds {
   virtual void Load(const std::string& unit) = 0;
   // Covers the game, which is paused under the ad and resumed when it is hidden.
   virtual void Show(const std::string& unit) = 0;
+
+  // A screen for developers that lists the service's networks and how they are set up.
+  virtual void ShowDebugger() = 0;
+
+  // The one network that the game also asks directly.
+  virtual AdNetwork& network() = 0;
 };
 
 }  // namespace tovalin

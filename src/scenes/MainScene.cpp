@@ -8,6 +8,7 @@
 #include "scenes/facilities/Facilities.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/tools/DeveloperPanel.h"
+#include "scenes/tools/Tools.h"
 #include "scenes/village/Village.h"
 #include "scenes/windows/Windows.h"
 
@@ -46,6 +47,7 @@ void BuildMainScene(Scene& scene) {
   BuildDeveloperPanel(scene);
   // Last, as it gathers the ad buttons of every window.
   BuildAds(scene);
+  BuildVideoTools(scene);
 }
 
 }  // namespace tovalin

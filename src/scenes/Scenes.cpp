@@ -8,6 +8,7 @@
 #include "scenes/cats/Cats.h"
 #include "scenes/tools/BalanceSimulator.h"
 #include "scenes/tools/NotificationTest.h"
+#include "scenes/tools/Tools.h"
 #include "scenes/village/Village.h"
 
 namespace tovalin {
@@ -25,6 +26,19 @@ constexpr SceneEntry kScenes[] = {
     {kBannedScene, BuildBannedScene},
     {kBalanceTestScene, BuildBalanceTestScene},
     {kNotificationTestScene, BuildNotificationTestScene},
+    {kCaptureShareTestScene, BuildCaptureShareTestScene},
+    {kTranslateCheckerScene, BuildTranslateCheckerScene},
+    {kTextSubsetScene, BuildTextSubsetScene},
+    {kAndroidAarTestScene, BuildAndroidAarTestScene},
+    {kTestToastScene, BuildTestToastScene},
+    {kTestSplitScene, BuildTestSplitScene},
+    {kDateTimeOffsetTestScene, BuildDateTimeOffsetTestScene},
+    {kUIParticleTestScene, BuildUIParticleTestScene},
+    {kReivewTestScene, BuildReivewTestScene},
+    {kServerTestScene, BuildServerTestScene},
+    {kChangeUserIDScene, BuildChangeUserIDScene},
+    {kAdTestViewerScene, BuildAdTestViewerScene},
+    {kNetworkAdTestScene, BuildNetworkAdTestScene},
 };
 
 }  // namespace

@@ -12,6 +12,16 @@ namespace {
 
 constexpr double kInitialiseSeconds = 0.5;
 constexpr int kNoFill = 204;
+constexpr const char* kNetwork = "stand-in";
+
+RewardedAds::Waterfall OneStep(const std::string& unit, double seconds, bool loaded) {
+  const double milliseconds = seconds * 1000;
+  return {.latencyMilliseconds = milliseconds,
+          .responses = {{.network = kNetwork,
+                         .loadState = loaded ? "AdLoaded" : "FailedToLoad",
+                         .latencyMilliseconds = milliseconds,
+                         .credentials = "placement=" + unit}}};
+}
 
 }  // namespace
 
@@ -34,15 +44,26 @@ void AdCard::Forget(const Listener& listener) {
 }
 
 void AdCard::Load(const std::string& unit) {
-  replies_.After(settings_.Number("standIns.ads.loadSeconds"), [this, unit] {
+  const double seconds = settings_.Number("standIns.ads.loadSeconds");
+  replies_.After(seconds, [this, unit, seconds] {
     if (!listener_) return;
     if (settings_.Flag("standIns.ads.offline")) {
-      listener_->OnLoadFailed(unit, kNoNetwork, "The network cannot be reached.");
+      listener_->OnLoadFailed(unit, {.code = kNoNetwork,
+                                     .message = "The network cannot be reached.",
+                                     .mediatedNetworkCode = kNoNetwork,
+                                     .waterfall = OneStep(unit, seconds, false)});
     } else if (settings_.Flag("standIns.ads.fails")) {
-      listener_->OnLoadFailed(unit, kNoFill, "No ad is to be had.");
+      listener_->OnLoadFailed(unit, {.code = kNoFill,
+                                     .message = "No ad is to be had.",
+                                     .mediatedNetworkCode = kNoFill,
+                                     .waterfall = OneStep(unit, seconds, false)});
     } else {
       ready_.insert(unit);
-      listener_->OnLoaded(unit);
+      listener_->OnLoaded(unit, {.network = kNetwork,
+                                 .placement = unit,
+                                 .revenue = 0,
+                                 .precision = "exact",
+                                 .waterfall = OneStep(unit, seconds, true)});
     }
   });
 }
@@ -77,7 +98,7 @@ void AdCard::Finish(bool rewarded) {
   if (!listener_) return;
   if (rewarded) {
     listener_->OnRewarded(unit);
-    listener_->OnRevenuePaid(unit, {.network = "stand-in", .amount = 0, .precision = "exact"});
+    listener_->OnRevenuePaid(unit, {.network = kNetwork, .amount = 0, .precision = "exact"});
   }
   listener_->OnHidden(unit);
 }

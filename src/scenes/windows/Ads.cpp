@@ -1,4 +1,5 @@
 #include "engine/Scene.h"
+#include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
@@ -22,6 +23,8 @@ void HandOver(const Object& object, ZUVAdManager& ads) {
 void BuildAds(Scene& scene) {
   auto& ads = scene.Manager<ZUVAdManager>();
   auto& adapter = scene.Manager<MediationAdManager>();
+  adapter.adm = &ads;
+  adapter.gsl = &scene.Manager<GameSaveLoad>();
   // The store's currency comes before the service starts, and chooses its units.
   scene.Manager<IAPManager>().onInitialized.Add(
       [&adapter](const std::string& code) { adapter.OnIapInitialized(code); });

@@ -56,7 +56,7 @@ void BuildExitPrompt(Kit& ui) {
   prompt.texts = {view.title, view.desc, view.okText, view.cancelText};
 }
 
-void BuildToast(Kit& ui) {
+void BuildToastIn(Kit& ui) {
   const Panel screen = ui.Screen(Layer::Effects, "toast").Pad(60, 0);
   const auto plate = screen.Plate().At(kBottom).Pad(30, 22, 40, 22).Gap(20);
   plate->pivot = kCenter;
@@ -86,11 +86,16 @@ void BuildClickEffects(Kit& ui) {
 
 }  // namespace
 
+void BuildToast(Scene& scene) {
+  Kit ui(scene);
+  BuildToastIn(ui);
+}
+
 void BuildAlerts(Scene& scene) {
   Kit ui(scene);
   BuildGenericAlerts(ui);
   BuildExitPrompt(ui);
-  BuildToast(ui);
+  BuildToastIn(ui);
   BuildClickEffects(ui);
 }
 

@@ -18,6 +18,8 @@ void BuildOutingWindow(Scene& scene);
 void BuildShop(Scene& scene);
 void BuildCollectionWindow(Scene& scene);
 void BuildWallpaperMaker(Scene& scene);
+// Only the toast, for a scene without the other alerts.
+void BuildToast(Scene& scene);
 void BuildCaptureControls(Scene& scene);
 void BuildMailBox(Scene& scene);
 void BuildAds(Scene& scene);

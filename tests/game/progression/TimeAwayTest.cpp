@@ -340,7 +340,7 @@ TEST(MediationAdManager, StopsForGoodWithoutAKey) {
   auto& adapter = game.Get<MediationAdManager>();
   EXPECT_TRUE(adapter.isStopped);
   EXPECT_FALSE(adapter.isInit);
-  adapter.InitAdPlugin(game.Get<ZUVAdManager>(), kAdSlotCount);
+  adapter.InitAdPlugin(&game.Get<ZUVAdManager>(), kAdSlotCount);
   game.Wait(3);
   EXPECT_FALSE(adapter.isInit);
   EXPECT_FALSE(game.Get<ZUVAdManager>().CheckADLoaded(AdSlot::Gems));

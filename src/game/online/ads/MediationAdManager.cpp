@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
+#include "engine/ui/Button.h"
+#include "game/devtools/AdTestViewer.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/account/User.h"
 #include "game/online/ads/ZUVAdManager.h"
@@ -22,7 +25,10 @@ constexpr int kLargeMemoryMegabytes = 4000;
 void MediationAdManager::OnCreate() {
   sdkAPI = platform().settings.Text("ads.key");
   isSystemLangIsRu_ = platform().device.Info().language == "ru";
-  adm->SetAdManager(this);
+  if (!isTest && (!adm || !gsl)) {
+    WriteLog(LogLevel::Error, "The ad adapter has no ad controller or player record");
+  }
+  if (adm) adm->SetAdManager(this);
 }
 
 void MediationAdManager::OnDestroy() { platform().ads.Forget(*this); }
@@ -50,17 +56,18 @@ int MediationAdManager::GetAdUnitNum(const std::string& adUnitId) const {
   return found == maxAdUnitIds_.end() ? -1 : static_cast<int>(found - maxAdUnitIds_.begin());
 }
 
-void MediationAdManager::InitAdPlugin(ZUVAdManager& manager, int adsCount) {
+void MediationAdManager::InitAdPlugin(ZUVAdManager* manager, int adsCount) {
   if (isInit || isStopped || starting_) return;
   starting_ = true;
-  adm = &manager;
+  if (manager) adm = manager;
   maxAdCnt = adsCount;
   RewardedAds& ads = platform().ads;
   const User& user = User::Instance();
   const auto& player = platform().gamesSignIn.Player();
   ads.SetUserId(user.IsSignedIn() ? user.mainUser->uid : player ? player->id : std::string());
   ads.SetPrivacy({.doNotSell = false, .ageRestrictedUser = false, .hasUserConsent = true});
-  const bool isRussia = isIsoCurrencyIsRu_ || isSystemLangIsRu_ || gsl->data.language == kRussian;
+  const bool isRussia =
+      isIsoCurrencyIsRu_ || isSystemLangIsRu_ || (gsl && gsl->data.language == kRussian);
   ads.Initialise(sdkAPI, SetAdUnit(isRussia), *this);
 }
 
@@ -71,17 +78,18 @@ bool MediationAdManager::IsAdReadyToShow(int adNum) const {
 }
 
 void MediationAdManager::LoadAdManaged(int adNum) {
-  if (!isInit || isStopped || adm->GetAdLoading(adNum) || adm->isAdRetryDelay(adNum) ||
-      IsAdReadyToShow(adNum)) {
-    return;
+  const std::string unit = GetAdUnitId(adNum);
+  if (!isInit || isStopped || unit.empty() || IsAdReadyToShow(adNum)) return;
+  if (adm) {
+    if (adm->GetAdLoading(adNum) || adm->isAdRetryDelay(adNum)) return;
+    adm->SetAdLoading(adNum, true);
   }
-  adm->SetAdLoading(adNum, true);
-  platform().ads.Load(GetAdUnitId(adNum));
+  platform().ads.Load(unit);
 }
 
 void MediationAdManager::ShowAdManaged(int adNum) {
   if (isStopped || !IsAdReadyToShow(adNum)) return;
-  adm->SetAdLoading(adNum, false);
+  if (adm) adm->SetAdLoading(adNum, false);
   platform().ads.Show(GetAdUnitId(adNum));
 }
 
@@ -89,40 +97,57 @@ void MediationAdManager::OnInitialised(RewardedAds::Initialisation result) {
   starting_ = false;
   isStopped = result == RewardedAds::Initialisation::NoConfiguration;
   isInit = result == RewardedAds::Initialisation::Succeeded;
+  if (isTest) {
+    if (testViewer && testViewer->initImg) testViewer->initImg->interactable = isInit;
+    if (isInit) platform().ads.ShowDebugger();
+    return;
+  }
   if (!isInit) return;
   for (int num = 0; num < maxAdCnt; ++num) LoadAdManaged(num);
 }
 
-void MediationAdManager::OnLoaded(const std::string& unit) { adm->OnAdLoaded(GetAdUnitNum(unit)); }
+void MediationAdManager::OnLoaded(const std::string& unit, const RewardedAds::AdInfo& info) {
+  if (isTest) {
+    if (testViewer) testViewer->OnAdLoadedMediation(unit, info);
+    return;
+  }
+  if (adm) adm->OnAdLoaded(GetAdUnitNum(unit));
+}
 
-void MediationAdManager::OnLoadFailed(const std::string& unit, int code,
-                                      const std::string& message) {
+void MediationAdManager::OnLoadFailed(const std::string& unit, const RewardedAds::AdError& error) {
+  if (isTest) {
+    if (testViewer) testViewer->OnAdLoadedFailMediation(unit, error);
+    return;
+  }
+  if (!adm) return;
   const int slot = GetAdUnitNum(unit);
-  if (code == RewardedAds::kNoNetwork) {
+  if (error.code == RewardedAds::kNoNetwork) {
     adm->ReportNetworkError(slot);
   } else {
-    platform().analytics.LogEvent("ad-load-fail", {{"code", message}});
+    platform().analytics.LogEvent("ad-load-fail", {{"code", error.message}});
   }
   adm->OnAdFailedToLoad(slot);
 }
 
 void MediationAdManager::OnDisplayed(const std::string& unit) {
-  adm->OnAdOpening(GetAdUnitNum(unit));
+  if (!isTest && adm) adm->OnAdOpening(GetAdUnitNum(unit));
 }
 
 void MediationAdManager::OnDisplayFailed(const std::string& unit) {
-  adm->OnAdFailedToShow(GetAdUnitNum(unit));
+  if (!isTest && adm) adm->OnAdFailedToShow(GetAdUnitNum(unit));
 }
 
 void MediationAdManager::OnClicked(const std::string& unit) {
   platform().analytics.LogEvent("ad_click", {{"adNum", std::int64_t{GetAdUnitNum(unit)}}});
 }
 
-void MediationAdManager::OnHidden(const std::string& unit) { adm->OnAdClosed(GetAdUnitNum(unit)); }
+void MediationAdManager::OnHidden(const std::string& unit) {
+  if (!isTest && adm) adm->OnAdClosed(GetAdUnitNum(unit));
+}
 
 void MediationAdManager::OnRewarded(const std::string& unit) {
   platform().analytics.LogEvent("ad_reward", {{"adNum", std::int64_t{GetAdUnitNum(unit)}}});
-  adm->OnUserGetReward(GetAdUnitNum(unit));
+  if (!isTest && adm) adm->OnUserGetReward(GetAdUnitNum(unit));
 }
 
 void MediationAdManager::OnRevenuePaid(const std::string& unit,

@@ -53,7 +53,7 @@ PlayerData::Stamp* CooldownStamp(PlayerData& data, AdSlot slot) {
 
 void ZUVAdManager::SetAdManager(IZUVAdManager* adapter) {
   adManager = adapter;
-  const auto init = [this] { adManager->InitAdPlugin(*this, kAdSlotCount); };
+  const auto init = [this] { adManager->InitAdPlugin(this, kAdSlotCount); };
   After(0, init);
 }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
 #include "game/online/account/User.h"
+#include "game/online/backend/BackendCall.h"
 #include "game/online/cloud/GameDataManager.h"
 #include "game/online/coupon/CouponManager.h"
 #include "platform/GamesSignIn.h"
@@ -21,9 +22,7 @@
 namespace tovalin {
 namespace {
 
-constexpr std::string_view kMain = "/api1/main/";
-constexpr const char* kJson = "application/json";
-constexpr const char* kForm = "application/x-www-form-urlencoded";
+constexpr const char* kJson = BackendCall::kJson;
 
 // What outlives every instance: it lasts as long as the run.
 struct Shared {
@@ -35,9 +34,8 @@ struct Shared {
 
 Shared& State() { return Component::runtime().Shared<Shared>(); }
 
-// A connection error fails every request; an HTTP error only those that read the error text.
-bool Failed(const HttpResult& result) { return result.kind == HttpResult::Kind::ConnectionError; }
-bool FailedOrRefused(const HttpResult& result) { return result.kind != HttpResult::Kind::Answer; }
+bool Failed(const HttpResult& result) { return BackendCall::Failed(result); }
+bool FailedOrRefused(const HttpResult& result) { return BackendCall::FailedOrRefused(result); }
 
 }  // namespace
 
@@ -87,28 +85,18 @@ std::optional<bool> Server::ReadBoolean(std::string_view text) {
 
 void Server::Send(HttpRequest::Method method, std::string path, std::string body,
                   std::string contentType, Reply reply) {
-  HttpRequest request{.method = method,
-                      .url = platform().settings.Text("backend.url") + std::move(path),
-                      .body = std::move(body),
-                      .contentType = std::move(contentType)};
-  if (!token().empty()) request.headers.emplace_back("Authorization", "Bearer " + token());
-  StartRoutine(Await(platform().http.Send(std::move(request)), std::move(reply)));
+  BackendCall::Reply answer;
+  if (reply) {
+    answer = [this, reply = std::move(reply)](const HttpResult& result) { reply(*this, result); };
+  }
+  BackendCall::Send(*this, method, std::move(path), std::move(body), std::move(contentType),
+                    std::move(answer));
 }
 
 void Server::SendForm(std::string path,
                       const std::vector<std::pair<std::string, std::string>>& form, Reply reply) {
-  Send(HttpRequest::Method::Post, std::move(path), HttpClient::Form(form), kForm, std::move(reply));
-}
-
-Routine Server::Await(std::shared_ptr<const HttpCall> call, Reply reply) {
-  const Wait answered = Until([call] { return call->done(); });
-  co_await answered;
-  if (!reply) co_return;
-  try {
-    reply(*this, call->result);
-  } catch (const std::exception& error) {
-    WriteLog(LogLevel::Warning, std::string("A backend reply could not be read: ") + error.what());
-  }
+  Send(HttpRequest::Method::Post, std::move(path), HttpClient::Form(form), BackendCall::kForm,
+       std::move(reply));
 }
 
 void Server::ShowLoading(bool shown) {
@@ -121,32 +109,31 @@ void Server::LoadGameData(const std::string& uid) {
   if (!platform().gamesSignIn.Player()) return;
   Server* server = Instance();
   if (!server || uid.empty()) return;
-  server->SendForm(std::string(kMain) + "loadGameData", {{"uid", uid}},
-                   [uid](Server& self, const HttpResult& result) {
-                     if (FailedOrRefused(result)) return;
-                     const User& user = User::Instance();
-                     if (!user.mainUser || user.mainUser->uid != uid) return;
-                     // The scene that asked has gone: its game is no longer the one to replace.
-                     if (!self.gdm) return;
-                     self.ShowLoading(true);
-                     std::optional<GameData> data = FromJson<GameData>(result.text);
-                     if (!data) return self.ShowLoading(false);
-                     State().loaded = "Loaded";
-                     self.gdm->SettingDataLoaded(data);
-                   });
+  server->SendForm("loadGameData", {{"uid", uid}}, [uid](Server& self, const HttpResult& result) {
+    if (FailedOrRefused(result)) return;
+    const User& user = User::Instance();
+    if (!user.mainUser || user.mainUser->uid != uid) return;
+    // The scene that asked has gone: its game is no longer the one to replace.
+    if (!self.gdm) return;
+    self.ShowLoading(true);
+    std::optional<GameData> data = FromJson<GameData>(result.text);
+    if (!data) return self.ShowLoading(false);
+    State().loaded = "Loaded";
+    self.gdm->SettingDataLoaded(data);
+  });
 }
 
 void Server::SaveGameData(const std::string& /*uid*/, const GameData& data) {
   if (data.uid.empty()) return;
   std::string json = ToJson(data);
   if (json.empty()) return;
-  Send(HttpRequest::Method::Put, std::string(kMain) + "saveGameData", std::move(json), kJson, {});
+  Send(HttpRequest::Method::Put, "saveGameData", std::move(json), kJson, {});
 }
 
 void Server::UserChange(const std::string& email, const std::string& email2,
                         const std::string& uid) {
   if (email.empty() || email2.empty() || uid.empty()) return;
-  SendForm(std::string(kMain) + "userChange", {{"email", email}, {"email2", email2}, {"uid", uid}},
+  SendForm("userChange", {{"email", email}, {"email2", email2}, {"uid", uid}},
            [](Server& self, const HttpResult& result) {
              if (Failed(result) || !self.gsl) return;
              if (ReadBoolean(result.text) == true) self.gsl->data.changeIDfinised = true;
@@ -154,23 +141,22 @@ void Server::UserChange(const std::string& email, const std::string& email2,
 }
 
 void Server::NewUserJsonDBSave(const std::string& json, std::function<void()> callback) {
-  Send(HttpRequest::Method::Post, std::string(kMain) + "newUserCreate", json, kJson,
+  Send(HttpRequest::Method::Post, "newUserCreate", json, kJson,
        [callback = std::move(callback)](Server&, const HttpResult& result) {
          if (!Failed(result) && callback) callback();
        });
 }
 
 void Server::NewUserInventoryJsonDBSave(const std::string& json, std::function<void()> callback) {
-  Send(HttpRequest::Method::Post, std::string(kMain) + "newUserInvenCreate", json, kJson,
+  Send(HttpRequest::Method::Post, "newUserInvenCreate", json, kJson,
        [callback = std::move(callback)](Server&, const HttpResult& result) {
          if (!Failed(result) && callback) callback();
        });
 }
 
 void Server::GetUserDataDB(const std::string& uid, std::function<void()> callback) {
-  Send(HttpRequest::Method::Get,
-       std::string(kMain) + "userDataReturn?uid=" + HttpClient::Escape(uid), {}, {},
-       [callback = std::move(callback)](Server&, const HttpResult& result) {
+  Send(HttpRequest::Method::Get, std::string("userDataReturn?uid=") + HttpClient::Escape(uid), {},
+       {}, [callback = std::move(callback)](Server&, const HttpResult& result) {
          if (Failed(result)) return;
          std::optional<User::userLoginData> record = FromJson<User::userLoginData>(result.text);
          if (!record) return;
@@ -195,7 +181,7 @@ void Server::UseCoupon(const std::string& uid, const std::string& tid) {
     self.ShowLoading(false);
   };
   try {
-    SendForm(std::string(kMain) + "useCoupon", {{"uid", uid}, {"tid", tid}}, reply);
+    SendForm("useCoupon", {{"uid", uid}, {"tid", tid}}, reply);
   } catch (const std::exception& error) {
     WriteLog(LogLevel::Warning, std::string("A coupon could not be sent: ") + error.what());
     if (coupons) coupons->ShowFailure();
@@ -210,25 +196,20 @@ void Server::GetBannedUserCheck() {
 }
 
 void Server::GetBannedUserCheckToServer(const std::string& uid) {
-  SendForm(std::string(kMain) + "bannedUser", {{"uid", uid}},
-           [uid](Server& self, const HttpResult& result) {
-             const User& user = User::Instance();
-             const bool banned = !FailedOrRefused(result) && ReadBoolean(result.text) == true;
-             if (banned && user.mainUser && user.mainUser->uid == uid) {
-               if (self.gdm) self.gdm->ChangeSceneForBannedUser();
-               return;
-             }
-             if (self.haveToLoad && user.mainUser) self.LoadGameData(user.mainUser->uid);
-           });
+  SendForm("bannedUser", {{"uid", uid}}, [uid](Server& self, const HttpResult& result) {
+    const User& user = User::Instance();
+    const bool banned = !FailedOrRefused(result) && ReadBoolean(result.text) == true;
+    if (banned && user.mainUser && user.mainUser->uid == uid) {
+      if (self.gdm) self.gdm->ChangeSceneForBannedUser();
+      return;
+    }
+    if (self.haveToLoad && user.mainUser) self.LoadGameData(user.mainUser->uid);
+  });
 }
 
-void Server::TestInit(const std::string& uid) {
-  SendForm(std::string(kMain) + "testinit", {{"uid", uid}}, {});
-}
+void Server::TestInit(const std::string& uid) { SendForm("testinit", {{"uid", uid}}, {}); }
 
-void Server::Get() {
-  Send(HttpRequest::Method::Get, std::string(kMain) + "chat?test=asd", {}, {}, {});
-}
+void Server::Get() { Send(HttpRequest::Method::Get, "chat?test=asd", {}, {}, {}); }
 
 // The token goes with it, so the address stays the backend's.
 void Server::getGameData(const std::string& path, const std::string& uid) {
@@ -239,6 +220,6 @@ void Server::getGameData(const std::string& path, const std::string& uid) {
   });
 }
 
-void Server::Post() { SendForm(std::string(kMain) + "chatpost", {{"test", "myPostTest"}}, {}); }
+void Server::Post() { SendForm("chatpost", {{"test", "myPostTest"}}, {}); }
 
 }  // namespace tovalin

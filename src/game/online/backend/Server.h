@@ -82,7 +82,6 @@ class Server : public Component {
             Reply reply);
   void SendForm(std::string path, const std::vector<std::pair<std::string, std::string>>& form,
                 Reply reply);
-  Routine Await(std::shared_ptr<const HttpCall> call, Reply reply);
 
   void ShowLoading(bool shown);
   void GetBannedUserCheckToServer(const std::string& uid);

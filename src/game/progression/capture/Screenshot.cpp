@@ -18,13 +18,16 @@ std::string FileName(CivilTime t) {
 
 }  // namespace
 
-std::optional<Sharing::Receipt> ShareScreen() {
+std::optional<std::string> SaveScreen() {
   Platform& device = Component::platform();
   const std::optional<std::string> png = device.graphics.EncodePng(device.graphics.ReadScreen());
   if (!png) return std::nullopt;
-  const std::string name = FileName(device.clock.LocalNow().Civil());
-  const std::optional<std::string> path = device.sharing.WriteTemporary(name, *png);
-  return path ? device.sharing.Share(*path) : std::nullopt;
+  return device.sharing.WriteTemporary(FileName(device.clock.LocalNow().Civil()), *png);
+}
+
+std::optional<Sharing::Receipt> ShareScreen() {
+  const std::optional<std::string> path = SaveScreen();
+  return path ? Component::platform().sharing.Share(*path) : std::nullopt;
 }
 
 Routine ShareScreenWithout(Object* controls, StringManager* texts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/Routine.h"
 #include "platform/Sharing.h"
@@ -10,8 +11,11 @@ namespace tovalin {
 class Object;
 class StringManager;
 
-// Writes what this frame has drawn as a PNG file named after the local time, and hands it to the
-// share sheet. Call it after `EndOfFrame`. None when any step fails.
+// Writes what this frame has drawn as a PNG file in the temporary folder, named after the local
+// time to the second, and answers its path. Call it after `EndOfFrame`. None when any step fails.
+std::optional<std::string> SaveScreen();
+
+// The same, handed to the share sheet.
 std::optional<Sharing::Receipt> ShareScreen();
 
 // Stops the game and hides `controls` for one frame, and shares that. Both come back whatever
