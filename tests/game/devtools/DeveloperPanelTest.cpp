@@ -152,7 +152,8 @@ TEST(DeveloperPanel, SwitchesShowTheirFlagsAndWriteEveryChangeBack) {
 TEST(DeveloperPanel, OpensTheStorePage) {
   PanelGame game;
   game.Do("tap store-page");
-  EXPECT_THAT(game.links().opened, testing::ElementsAre("https://store.tovalin.example/app/tovalin"));
+  EXPECT_THAT(game.links().opened,
+              testing::ElementsAre("https://store.tovalin.example/app/tovalin"));
 }
 
 TEST(ValueCheck, ReportsTheLiveValuesWithoutSeparatingThePriceFromItsUnit) {
