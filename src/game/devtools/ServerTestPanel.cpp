@@ -8,8 +8,10 @@
 #include "game/devtools/ServerTest.h"
 #include "game/online/account/Authentication.h"
 #include "game/online/account/User.h"
+#include "game/online/backend/Server.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "platform/ProtectedStorage.h"
 
 namespace tovalin {
 namespace {
@@ -42,7 +44,10 @@ void ServerTestPanel::OnStart() {
 }
 
 Routine ServerTestPanel::SignInAnonymously() {
-  auth_ = std::make_unique<Authentication>(platform());
+  // Always the panel's own account, never the one a game on this data folder signed in to, so
+  // that Reset cannot forget a player's cloud save nor a sign-in here replace their token.
+  Server::SetToken(platform().protectedStorage.Get(kTokenKey).value_or(std::string()));
+  auth_ = std::make_unique<Authentication>(platform(), kTokenKey);
   std::shared_ptr<const HttpCall> call = auth_->SignInAnonymously();
   const Wait first = Until([call] { return call->done(); });
   co_await first;

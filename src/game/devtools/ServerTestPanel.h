@@ -11,11 +11,14 @@ class Authentication;
 class Label;
 class ServerTest;
 
-// The panel of the backend test scene. It signs in to an anonymous account of its own, sends the
-// test client's requests for that account, and lists how the latest of them ended.
+// The panel of the backend test scene. It signs in to an anonymous account of its own, kept apart
+// from the game's, sends the test client's requests for that account, and lists how the latest of
+// them ended.
 class ServerTestPanel : public Component {
  public:
   static constexpr int kLines = 9;
+  // Where the panel keeps the token of its account.
+  static constexpr const char* kTokenKey = "serverTestToken";
 
   ServerTestPanel();
   ~ServerTestPanel() override;

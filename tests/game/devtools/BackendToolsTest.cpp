@@ -7,8 +7,11 @@
 #include "engine/ui/Label.h"
 #include "game/devtools/ChangeUserID.h"
 #include "game/devtools/ServerTest.h"
+#include "game/devtools/ServerTestPanel.h"
+#include "game/online/account/Authentication.h"
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
+#include "platform/ProtectedStorage.h"
 #include "scenes/tools/Tools.h"
 #include "support/TestGame.h"
 
@@ -68,6 +71,34 @@ TEST(BackendTestClient, UserRecordsGoToTheBackendAndComeBackUntilReset) {
   game.Wait(0.2);
   EXPECT_EQ(calls, 3);
   EXPECT_THAT(answers.back(), testing::HasSubstr("no user record"));
+}
+
+TEST(BackendTestClient, ThePanelsResetLeavesTheAccountOfAGamePlayedOnTheFolder) {
+  TestGame game({.scene = kServerTestScene});
+  Authentication players(game.platform());
+  const auto call = players.SignInAnonymously();
+  game.services().http.Settle(5);
+  const std::string player = players.Finish(*call).value().uid;
+  const std::string token = Server::token();
+  ServerTest& server = *ServerTest::Instance();
+  server.NewUserJsonDBSave(ToJson(User::userLoginData{.nickname = "Mittens", .uid = player}), {});
+  game.Wait(0.2);
+
+  ServerTestPanel& panel = game.Get<ServerTestPanel>();
+  panel.SignIn();
+  game.Wait(0.5);
+  ASSERT_FALSE(panel.uid.empty());
+  EXPECT_NE(panel.uid, player);
+  panel.TestInit();
+  game.Wait(0.2);
+  EXPECT_EQ(game.platform().protectedStorage.Get(Authentication::kTokenKey), token);
+
+  Server::SetToken(token);
+  User::Instance().mainUser.reset();
+  server.GetUserDataDB(player, {});
+  game.Wait(0.2);
+  ASSERT_TRUE(User::Instance().mainUser);
+  EXPECT_EQ(User::Instance().mainUser->nickname, "Mittens");
 }
 
 Label& Outcome(TestGame& game) { return *game.Get<ChangeUserID>().text; }

@@ -1,5 +1,7 @@
 #include "game/online/account/Authentication.h"
 
+#include <utility>
+
 #include "base/Json.h"
 #include "engine/Runtime.h"
 #include "game/online/backend/Server.h"
@@ -18,9 +20,10 @@ Session& State() { return Runtime::Current().Shared<Session>(); }
 
 }  // namespace
 
-Authentication::Authentication(Platform& platform) : platform_(platform) {
+Authentication::Authentication(Platform& platform, std::string tokenKey)
+    : platform_(platform), tokenKey_(std::move(tokenKey)) {
   if (Server::token().empty()) {
-    if (std::optional<std::string> stored = platform_.protectedStorage.Get(kTokenKey)) {
+    if (std::optional<std::string> stored = platform_.protectedStorage.Get(tokenKey_)) {
       Server::SetToken(*stored);
     }
   }
@@ -78,7 +81,7 @@ std::optional<AuthUser> Authentication::Finish(const HttpCall& call) {
   if (user.uid.empty()) return std::nullopt;
   if (const std::string token = text("token"); !token.empty()) {
     Server::SetToken(token);
-    platform_.protectedStorage.Set(kTokenKey, token);
+    platform_.protectedStorage.Set(tokenKey_, token);
   }
   State().current = user;
   if (onStateChanged) onStateChanged();
@@ -100,7 +103,7 @@ void Authentication::Delete() {
 void Authentication::Forget() {
   State().current.reset();
   Server::SetToken("");
-  platform_.protectedStorage.Delete(kTokenKey);
+  platform_.protectedStorage.Delete(tokenKey_);
   if (onStateChanged) onStateChanged();
 }
 

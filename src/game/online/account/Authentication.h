@@ -26,7 +26,11 @@ struct AuthUser {
 // player keeps their account from one run to the next, and handed to the backend's client.
 class Authentication {
  public:
-  explicit Authentication(Platform& platform);
+  static constexpr const char* kTokenKey = "authToken";
+
+  // `tokenKey` names where the token is kept: the game's own account is at `kTokenKey`, and a
+  // developer tool keeps an account of its own under another name, apart from the player's.
+  explicit Authentication(Platform& platform, std::string tokenKey = kTokenKey);
 
   // The account signed in now, for the whole run; none before the first sign-in.
   const std::optional<AuthUser>& currentUser() const;
@@ -46,8 +50,6 @@ class Authentication {
   void SignOut();
   void Delete();
 
-  static constexpr const char* kTokenKey = "authToken";
-
   // Told after each sign-in and sign-out of this instance.
   std::function<void()> onStateChanged;
 
@@ -57,6 +59,7 @@ class Authentication {
   void Forget();
 
   Platform& platform_;
+  std::string tokenKey_;
 };
 
 }  // namespace tovalin
