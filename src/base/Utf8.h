@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tovalin {
@@ -19,6 +20,24 @@ constexpr char32_t TakeCharacter(std::string_view& utf8) {
     character = character << 6 | (byte() & 0x3f);
   }
   return character;
+}
+
+// Adds one character, U+0000 to U+10FFFF, in its UTF-8 bytes.
+constexpr void AppendCharacter(std::string& utf8, char32_t character) {
+  const auto put = [&utf8](unsigned byte) { utf8 += static_cast<char>(byte); };
+  if (character < 0x80) return put(character);
+  if (character < 0x800) {
+    put(0xc0 | character >> 6);
+  } else {
+    if (character < 0x10000) {
+      put(0xe0 | character >> 12);
+    } else {
+      put(0xf0 | character >> 18);
+      put(0x80 | (character >> 12 & 0x3f));
+    }
+    put(0x80 | (character >> 6 & 0x3f));
+  }
+  put(0x80 | (character & 0x3f));
 }
 
 constexpr int CountCharacters(std::string_view utf8) {

@@ -2,6 +2,7 @@
 #include "base/Csv.h"
 #include "base/DateText.h"
 #include "base/Format.h"
+#include "base/Utf8.h"
 
 namespace tovalin {
 namespace {
@@ -25,6 +26,24 @@ TEST(DateText, HasNoLeadingZerosAndRefusesWhatIsNoDate) {
   EXPECT_EQ(ParseDateText("2024/01/5/7/8/9/extra"), moment);
   for (const char* text : {"", "2024/1/5/7/8", "2023/2/29/0/0/0", "2024/1/5/7/8/x"}) {
     EXPECT_FALSE(ParseDateText(text)) << text;
+  }
+}
+
+TEST(Utf8, WritesEachCharacterInTheBytesThatReadBackAsIt) {
+  const struct {
+    char32_t character;
+    const char* bytes;
+  } cases[] = {{U'A', "A"},
+               {U'\u00a5', "\xc2\xa5"},
+               {U'\uac00', "\xea\xb0\x80"},
+               {U'\U0001f431', "\xf0\x9f\x90\xb1"}};
+  for (const auto& [character, bytes] : cases) {
+    std::string text;
+    AppendCharacter(text, character);
+    EXPECT_EQ(text, bytes);
+    std::string_view rest = text;
+    EXPECT_EQ(TakeCharacter(rest), character);
+    EXPECT_TRUE(rest.empty());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include "base/Decimal.h"
+#include "base/Utf8.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -27,11 +28,14 @@ namespace {
 
 constexpr float kAdLetterSeconds = 300;
 
-// "[3] 12.345B ": the row's own index, its income with three decimals and its unit's letter.
+// "[3] 12.345B ": the row's own index, its income with three decimals and the character whose code
+// is 65 plus its unit: A for unit 0, and on beyond Z for the larger units.
 std::string IncomeLine(int row, LimitVal income) {
   char mantissa[32];
   std::snprintf(mantissa, sizeof mantissa, "%.3f", income.num);
-  return "[" + std::to_string(row) + "] " + mantissa + static_cast<char>('A' + income.a) + " \n";
+  std::string line = "[" + std::to_string(row) + "] " + mantissa;
+  AppendCharacter(line, U'A' + income.a);
+  return line + " \n";
 }
 
 }  // namespace

@@ -107,21 +107,23 @@ TEST(DeveloperPanel, PaysTheLettersAtOnceWithoutTheirWindows) {
 
 TEST(DeveloperPanel, ListsEveryFacilityIncomeByItsOwnIndexAndHidesItAgain) {
   PanelGame game;
+  auto& ddm = game.Get<DevDataManager>();
+  // Past unit 25 the letter runs on beyond Z, and past 62 beyond ASCII.
+  ddm.skillDataList.back().devMakeMoneyNow = LimitVal(1.5f, 100);
   game.Do("tap income-list");
   const Label& list = *game.scene().Find("dev-panel/list/incomes")->Get<Label>();
   ASSERT_TRUE(list.object().activeSelf());
-  auto& ddm = game.Get<DevDataManager>();
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = list.text().find('\n', at)) != std::string::npos;
        at = end + 1) {
     lines.push_back(list.text().substr(at, end - at));
   }
   ASSERT_EQ(lines.size(), ddm.skillDataList.size());
-  const LimitVal last = ddm.skillDataList.back().devMakeMoneyNow;
+  const LimitVal first = ddm.skillDataList.front().devMakeMoneyNow;
   char mantissa[32];
-  std::snprintf(mantissa, sizeof mantissa, "%.3f", last.num);
-  EXPECT_EQ(lines.back(), "[14] " + std::string(mantissa) + char('A' + last.a) + " ");
-  EXPECT_THAT(lines.front(), testing::StartsWith("[0] "));
+  std::snprintf(mantissa, sizeof mantissa, "%.3f", first.num);
+  EXPECT_EQ(lines.front(), "[0] " + std::string(mantissa) + char('A' + first.a) + " ");
+  EXPECT_EQ(lines.back(), "[14] 1.500\u00a5 ");
   game.Do("tap income-list");
   EXPECT_FALSE(list.object().activeSelf());
 }
