@@ -1,10 +1,26 @@
 #include "desktop/standins/StoreListing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "base/Json.h"
 #include "platform/HttpClient.h"
 #include "platform/Settings.h"
 
 namespace tovalin {
+namespace {
+
+// A number of the answer as a whole one within an int's range; none for anything else.
+std::optional<int> WholeNumber(const Json* value) {
+  const std::optional<double> number = value ? value->Number() : std::nullopt;
+  if (!number || !std::isfinite(*number)) return std::nullopt;
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(std::trunc(*number), kLowest, kHighest));
+}
+
+}  // namespace
 
 StoreListing::StoreListing(const Settings& settings, HttpClient& http, std::string installedVersion)
     : settings_(settings), http_(http), installedVersion_(std::move(installedVersion)) {}
@@ -32,14 +48,11 @@ std::optional<UpdateInfo> StoreListing::Read(std::string_view text) {
   const std::optional<Json> reply = Json::Parse(text);
   if (!reply) return std::nullopt;
   const Json* available = reply->Find("available");
-  const Json* priority = reply->Find("priority");
-  const Json* staleness = reply->Find("stalenessDays");
-  if (!available || !available->As<bool>() || !priority || !priority->Number()) return std::nullopt;
-  UpdateInfo info{.available = *available->As<bool>(),
-                  .priority = static_cast<int>(*priority->Number())};
-  if (staleness && staleness->Number() && *staleness->Number() >= 0) {
-    info.stalenessDays = static_cast<int>(*staleness->Number());
-  }
+  const std::optional<int> priority = WholeNumber(reply->Find("priority"));
+  const std::optional<int> staleness = WholeNumber(reply->Find("stalenessDays"));
+  if (!available || !available->As<bool>() || !priority) return std::nullopt;
+  UpdateInfo info{.available = *available->As<bool>(), .priority = *priority};
+  if (staleness && *staleness >= 0) info.stalenessDays = staleness;
   return info;
 }
 

@@ -88,6 +88,23 @@ TEST_F(MailTest, TheTutorialRewardIsPaidOnceAndNotAgainAfterACrash) {
   EXPECT_FALSE(IconShown());
 }
 
+TEST_F(MailTest, TakingOneRewardLeavesTheNextOneWaiting) {
+  gsl().data.reviewed = true;  // Back from the store while the tutorial reward still waits.
+  SignIn();
+  const int gems = Gems();
+  game.Do("tap hud/mail\ntap mail/collect");
+  EXPECT_EQ(Gems(), gems + 500);
+  EXPECT_FALSE(Open());
+  ASSERT_TRUE(IconShown()) << "the review reward waits";
+  EXPECT_TRUE(mail().alertImg->IsActive());
+
+  game.Do("tap hud/mail");
+  EXPECT_EQ(mail().rgw->reward->text(), "<sprite=3> 1000");
+  game.Do("tap mail/collect");
+  EXPECT_EQ(Gems(), gems + 1500);
+  EXPECT_FALSE(IconShown());
+}
+
 class OfflineMailTest : public MailTest {
  protected:
   OfflineMailTest() : MailTest(R"({"switches": {"tutoTest": false, "loginCheck": false}})") {}

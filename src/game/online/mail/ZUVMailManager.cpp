@@ -27,7 +27,7 @@ void ZUVMailManager::OnStart() {
   tuto->onTutorialEnd.Add([this] { GetResponse(MailReward::Tutorial); });
   rm->onReviewed.Add([this] { GetResponse(MailReward::Review); });
   rcm->onGetRemoteConfigData.Add([this] { TurnOnMailManager(); });
-  ShowIcon(false);
+  ShowAndHideIconBtn(false);
   mmrdm->LoadData();
   rewardStatList_ = &mmrdm->RewardStatList();
 }
@@ -70,7 +70,7 @@ bool ZUVMailManager::CanGetReward(int id) const {
   return row && !row->gotReward && row->isWorking && row->isClear;
 }
 
-void ZUVMailManager::ShowIcon(bool shown) {
+void ZUVMailManager::ShowAndHideIconBtn(bool shown) {
   mailIconBtn->SetActive(shown);
   alertImg->SetActive(shown && isInit_);
 }
@@ -81,12 +81,16 @@ void ZUVMailManager::CheckCurRewardAtFirst() {
   const std::optional<int> current = TryGetCurRewardId();
   if (!current) {
     isWaitingByGettingReward_ = false;
-    ShowIcon(false);
+    ShowAndHideIconBtn(false);
     return;
   }
   isWaitingByGettingReward_ = true;
-  ShowIcon(true);
+  ShowAndHideIconBtn(true);
   SetWinUI(*current);
+  TurnReviewBtnOnAtFirst();
+}
+
+void ZUVMailManager::TurnReviewBtnOnAtFirst() {
   if (ShouldShowReviewWindow()) rm->ShowReviewBtn();
 }
 
@@ -153,7 +157,7 @@ void ZUVMailManager::GetReward() {
   isWaitingByGettingReward_ = false;
   mmrdm->SaveData();
   ce->ClickEffectShow(ClickEffect::kGems, rgw->rewardGetBtn->object().CanvasPosition());
-  ShowIcon(false);
+  ShowAndHideIconBtn(false);
   Close();
   gdm->SaveDataToServer();
 }
@@ -161,7 +165,7 @@ void ZUVMailManager::GetReward() {
 void ZUVMailManager::ErrorOuccured() {
   mailIconBtn->interactable = false;
   isWaitingByGettingReward_ = false;
-  ShowIcon(false);
+  ShowAndHideIconBtn(false);
   HideWindow();
 }
 

@@ -75,7 +75,9 @@ class ZUVMailManager : public Component {
   bool CanGetReward(int id) const;
   // A row without an amount: the mailbox turns itself off for the run.
   void ErrorOuccured();
-  void ShowIcon(bool shown);
+  void ShowAndHideIconBtn(bool shown);
+  // The review button shows beside a waiting reward while the review can still be rewarded.
+  void TurnReviewBtnOnAtFirst();
   void HideWindow();
 
   const RewardState* Row(int id) const;

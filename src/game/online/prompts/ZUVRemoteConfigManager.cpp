@@ -73,13 +73,16 @@ Routine ZUVRemoteConfigManager::Fetch() {
     fetched = Read(call->result);
     if (fetched) cache = {.at = clock().UtcNow(), .values = *fetched};
   }
-  if (fetched) values_ = *fetched;
+  if (fetched) {
+    values_ = *fetched;
+    isInit_ = true;
+  }
   onGetRemoteConfigData.Raise();
 }
 
 std::optional<int> ZUVRemoteConfigManager::TryGetGemData(int id) const {
   if (id < 0 || id >= static_cast<int>(values_.size())) return std::nullopt;
-  return values_[id];
+  return isInit_ ? values_[id] : kBuiltInGems[id];
 }
 
 }  // namespace tovalin

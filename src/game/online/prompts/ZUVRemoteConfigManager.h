@@ -32,7 +32,8 @@ class ZUVRemoteConfigManager : public Component {
  private:
   Routine Fetch();
 
-  std::array<int, 2> values_ = kBuiltInGems;  // Until a fetch has got them.
+  bool isInit_ = false;  // A fetch has got the values; it stays so for the scene's life.
+  std::array<int, 2> values_{};
 };
 
 }  // namespace tovalin

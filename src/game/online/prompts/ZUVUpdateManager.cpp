@@ -36,6 +36,7 @@ bool ZUVUpdateManager::IsForced(int priority, std::optional<int> stalenessDays) 
 }
 
 void ZUVUpdateManager::CheckUpdate() {
+  appUpdateManager = &platform().storeUpdates;
   const std::optional<std::string> stamp = platform().preferences.GetText(kStampKey);
   const std::optional<DateTime> checked =
       stamp ? GameSaveLoad::StringToDateTime(*stamp) : std::nullopt;
@@ -50,7 +51,7 @@ void ZUVUpdateManager::CheckUpdate() {
 Routine ZUVUpdateManager::CheckRoutine() {
   isChecked = 0;
   auto answer = std::make_shared<Answer>();
-  platform().storeUpdates.Check([answer](std::optional<UpdateInfo> info) {
+  appUpdateManager->Check([answer](std::optional<UpdateInfo> info) {
     answer->info = info;
     answer->arrived = true;
   });

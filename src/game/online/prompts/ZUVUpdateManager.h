@@ -6,6 +6,7 @@
 
 namespace tovalin {
 
+class StoreUpdates;
 class ZUVAlertWin;
 
 // Asks the store, before the game starts, whether a newer version must be installed first. A check
@@ -20,6 +21,7 @@ class ZUVUpdateManager : public Component {
 
   static constexpr const char* kStampKey = "updateTime";
 
+  StoreUpdates* appUpdateManager = nullptr;  // The store's, taken when the check begins.
   int isChecked = 0;  // 0 while asking, 1 when an update is forced, -1 when the game may go on.
 
   ZUVAlertWin* alertWin = nullptr;  // Hidden until an update is forced.
