@@ -439,6 +439,34 @@ TEST(ZUVAdManager, APressWithoutAnAdSaysWhyAndStartsNothing) {
     EXPECT_EQ(ads.watchingNum, -1);
     EXPECT_FALSE(ads.adLoadingBack->IsActive());
     EXPECT_FALSE(game.Get<GameSaveLoad>().isCapture);
+    // A load that fails for want of a network is no failure of the service's to count.
+    EXPECT_EQ(
+        game.folder.Read("analytics.jsonl")
+                .find(R"("event":"ad-load-fail","parameters":{"code":"No ad is to be had."})") !=
+            std::string::npos,
+        !offline);
+  }
+}
+
+// A watched ad is reported with its slot, and its revenue, in this order, with the network, who
+// watched it (the games service's player, or "Anony" without one), the amount and its precision.
+TEST(MediationAdManager, ReportsTheRewardAndTheRevenueOfAWatchedAd) {
+  for (const char* player : {"", "none"}) {
+    SCOPED_TRACE(player);
+    TestGame game({.player = player});
+    game.Do(kVillage);
+    game.Wait(2);  // The ad loads.
+    const auto& signedIn = game.platform().gamesSignIn.Player();
+    ASSERT_EQ(signedIn.has_value(), *player == '\0');
+    game.folder.Write("analytics.jsonl", "");
+    game.Get<ZUVAdManager>().OnClickAdButton(AdSlot::Gems);
+    game.Wait(6);
+    const std::string log = game.folder.Read("analytics.jsonl");
+    EXPECT_THAT(log, testing::HasSubstr(R"("event":"ad_reward","parameters":{"adNum":0})"));
+    EXPECT_THAT(log, testing::HasSubstr(
+                         R"("event":"ad_paid","parameters":{"adNum":0,"net":"stand-in","uid":")" +
+                         (signedIn ? signedIn->id : std::string("Anony")) +
+                         R"(","rev":0.0,"prec":"exact"})"));
   }
 }
 
