@@ -337,16 +337,26 @@ TEST(ZUVAdManager, AnAdThatFailsToShowLeavesTheNextAbsenceCounting) {
 }
 
 // Without a key the service never starts: no slot is ever ready, and nothing is asked of it again.
+// A player without ads is still paid, as the service is not needed for that.
 TEST(MediationAdManager, StopsForGoodWithoutAKey) {
   TestGame game({.settingsJson = R"({"ads": {"key": ""}})"});
+  game.Do(kVillage);
   game.Wait(3);
   auto& adapter = game.Get<MediationAdManager>();
+  auto& ads = game.Get<ZUVAdManager>();
   EXPECT_TRUE(adapter.isStopped);
   EXPECT_FALSE(adapter.isInit);
-  adapter.InitAdPlugin(&game.Get<ZUVAdManager>(), kAdSlotCount);
+  adapter.InitAdPlugin(&ads, kAdSlotCount);
   game.Wait(3);
   EXPECT_FALSE(adapter.isInit);
-  EXPECT_FALSE(game.Get<ZUVAdManager>().CheckADLoaded(AdSlot::Gems));
+  EXPECT_FALSE(ads.CheckADLoaded(AdSlot::Gems));
+
+  const int gems = game.Get<JweChecker>().JweNow();
+  game.Get<TestCheck>().adRemoved = true;
+  ads.OnClickAdButton(AdSlot::Gems);
+  game.RunFrame();
+  EXPECT_EQ(game.Get<JweChecker>().JweNow(), gems + 30);
+  EXPECT_EQ(ads.watchingNum, -1);
 }
 
 // Stored free boxes are taken first, without an ad; the button asks for one only after them.
