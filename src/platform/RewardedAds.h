@@ -80,11 +80,12 @@ class RewardedAds {
   virtual void SetUserId(const std::string& id) = 0;
   virtual void SetPrivacy(const Privacy& privacy) = 0;
 
-  // Events go to `listener` from now on; none goes anywhere after `Forget`. `key` is the account's
-  // key with the service, and `units` one ad unit for each slot.
-  virtual void Initialise(const std::string& key, const std::vector<std::string>& units,
-                          Listener& listener) = 0;
+  // Events go to `listener` from now on; none goes anywhere after `Forget`.
+  virtual void Listen(Listener& listener) = 0;
   virtual void Forget(const Listener& listener) = 0;
+  // `key` is the account's key with the service, and `units` one ad unit for each slot. The result
+  // goes to the listener.
+  virtual void Initialise(const std::string& key, const std::vector<std::string>& units) = 0;
 
   virtual bool IsReady(const std::string& unit) const = 0;
   virtual void Load(const std::string& unit) = 0;

@@ -25,9 +25,7 @@ RewardedAds::Waterfall OneStep(const std::string& unit, double seconds, bool loa
 
 }  // namespace
 
-void AdCard::Initialise(const std::string& key, const std::vector<std::string>& units,
-                        Listener& listener) {
-  listener_ = &listener;
+void AdCard::Initialise(const std::string& key, const std::vector<std::string>& units) {
   const bool configured =
       !key.empty() && !units.empty() &&
       std::ranges::none_of(units, [](const auto& unit) { return unit.empty(); });

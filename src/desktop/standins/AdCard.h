@@ -30,9 +30,9 @@ class AdCard : public RewardedAds {
   // A card is the same for everyone, so these are only kept.
   void SetUserId(const std::string& id) override { userId_ = id; }
   void SetPrivacy(const Privacy& privacy) override { privacy_ = privacy; }
-  void Initialise(const std::string& key, const std::vector<std::string>& units,
-                  Listener& listener) override;
+  void Listen(Listener& listener) override { listener_ = &listener; }
   void Forget(const Listener& listener) override;
+  void Initialise(const std::string& key, const std::vector<std::string>& units) override;
   bool IsReady(const std::string& unit) const override { return ready_.contains(unit); }
   void Load(const std::string& unit) override;
   void Show(const std::string& unit) override;

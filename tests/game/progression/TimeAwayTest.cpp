@@ -12,14 +12,17 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/interface/ZUVToastManager.h"
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/foundation/text/StringManager.h"
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/MediationAdManager.h"
 #include "game/online/ads/ZUVAdManager.h"
+#include "game/online/ads/ZUVStatus.h"
 #include "game/progression/away/ReturnManager.h"
 #include "game/progression/letters/CatMoneyEffectCtrl.h"
 #include "game/progression/letters/LetterManager.h"
@@ -334,16 +337,26 @@ TEST(ZUVAdManager, AnAdThatFailsToShowLeavesTheNextAbsenceCounting) {
 }
 
 // Without a key the service never starts: no slot is ever ready, and nothing is asked of it again.
+// A player without ads is still paid, as the service is not needed for that.
 TEST(MediationAdManager, StopsForGoodWithoutAKey) {
   TestGame game({.settingsJson = R"({"ads": {"key": ""}})"});
+  game.Do(kVillage);
   game.Wait(3);
   auto& adapter = game.Get<MediationAdManager>();
+  auto& ads = game.Get<ZUVAdManager>();
   EXPECT_TRUE(adapter.isStopped);
   EXPECT_FALSE(adapter.isInit);
-  adapter.InitAdPlugin(&game.Get<ZUVAdManager>(), kAdSlotCount);
+  adapter.InitAdPlugin(&ads, kAdSlotCount);
   game.Wait(3);
   EXPECT_FALSE(adapter.isInit);
-  EXPECT_FALSE(game.Get<ZUVAdManager>().CheckADLoaded(AdSlot::Gems));
+  EXPECT_FALSE(ads.CheckADLoaded(AdSlot::Gems));
+
+  const int gems = game.Get<JweChecker>().JweNow();
+  game.Get<TestCheck>().adRemoved = true;
+  ads.OnClickAdButton(AdSlot::Gems);
+  game.RunFrame();
+  EXPECT_EQ(game.Get<JweChecker>().JweNow(), gems + 30);
+  EXPECT_EQ(ads.watchingNum, -1);
 }
 
 // Stored free boxes are taken first, without an ad; the button asks for one only after them.
@@ -409,6 +422,76 @@ TEST(ZUVAdManager, WaitsLongerAfterEachFailedLoad) {
   ads.OnAdLoaded(static_cast<int>(AdSlot::Letter));
   EXPECT_EQ(button.retryAttempt, 0);
   EXPECT_TRUE(ads.isInternetConnected);
+}
+
+// A press on a slot whose ad has not come tells why, and starts nothing: without a network, when
+// the next try is due; else only that there is no ad yet.
+TEST(ZUVAdManager, APressWithoutAnAdSaysWhyAndStartsNothing) {
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "no fill");
+    TestGame game({.settingsJson = offline ? R"({"standIns": {"ads": {"offline": true}}})"
+                                           : R"({"standIns": {"ads": {"fails": true}}})"});
+    game.Do(kVillage);
+    game.Wait(2);  // The loads have failed.
+    auto& ads = game.Get<ZUVAdManager>();
+    const ADButton& button = *ads.adBtns[static_cast<int>(AdSlot::Gems)];
+    ASSERT_GT(button.retryDelay, 0);
+    ASSERT_LE(button.retryDelay, offline ? 15 : 2);
+    StringManager& texts = *game.Get<GameSaveLoad>().stringManager;
+    const std::string expected =
+        offline ? Format(texts.GetLang("ErrorNoInternet"), static_cast<int>(button.retryDelay))
+                : texts.GetLang("ErrorNoAds");
+
+    ads.OnClickAdButton(AdSlot::Gems);
+    EXPECT_EQ(game.Get<ZUVToastManager>().infoViewer->toastText->text(), expected);
+    game.RunFrame();
+    EXPECT_FALSE(game.services().ads.IsShowing());
+    EXPECT_EQ(ads.watchingNum, -1);
+    EXPECT_FALSE(ads.adLoadingBack->IsActive());
+    EXPECT_FALSE(game.Get<GameSaveLoad>().isCapture);
+    // A load that fails for want of a network is no failure of the service's to count.
+    EXPECT_EQ(
+        game.folder.Read("analytics.jsonl")
+                .find(R"("event":"ad-load-fail","parameters":{"code":"No ad is to be had."})") !=
+            std::string::npos,
+        !offline);
+  }
+}
+
+// A watched ad is reported with its slot, and its revenue, in this order, with the network, who
+// watched it (the games service's player, or "Anony" without one), the amount and its precision.
+TEST(MediationAdManager, ReportsTheRewardAndTheRevenueOfAWatchedAd) {
+  for (const char* player : {"", "none"}) {
+    SCOPED_TRACE(player);
+    TestGame game({.player = player});
+    game.Do(kVillage);
+    game.Wait(2);  // The ad loads.
+    const auto& signedIn = game.platform().gamesSignIn.Player();
+    ASSERT_EQ(signedIn.has_value(), *player == '\0');
+    game.folder.Write("analytics.jsonl", "");
+    game.Get<ZUVAdManager>().OnClickAdButton(AdSlot::Gems);
+    game.Wait(6);
+    const std::string log = game.folder.Read("analytics.jsonl");
+    EXPECT_THAT(log, testing::HasSubstr(R"("event":"ad_reward","parameters":{"adNum":0})"));
+    EXPECT_THAT(log, testing::HasSubstr(
+                         R"("event":"ad_paid","parameters":{"adNum":0,"net":"stand-in","uid":")" +
+                         (signedIn ? signedIn->id : std::string("Anony")) +
+                         R"(","rev":0.0,"prec":"exact"})"));
+  }
+}
+
+// The cooldown states and the general codes are numbered by their places once first used.
+TEST(ZUVStatus, NumbersEachSetByItsPlaces) {
+  using Timer = ZUVStatus::AdTimmer;
+  using Status = ZUVStatus::Status;
+  Timer::Number();
+  Status::Number();
+  EXPECT_EQ(std::tuple(Timer::NONE, Timer::NOT_USE_COOLDOWN, Timer::FINISH_COOLDOWN,
+                       Timer::NEEDED_CHECK_COOLDOWN, Timer::CHECKING_COOLDOWN),
+            std::tuple(0, 1, 2, 3, 4));
+  EXPECT_EQ(std::tuple(Status::NONE, Status::STATUS_SUCCESS, Status::STATUS_UNABLE,
+                       Status::STATUS_ABLE_ERROR),
+            std::tuple(0, 5, 10, 15));
 }
 
 TEST(ADButton, CountsTheCooldownDownAndThenClearsItsStamp) {

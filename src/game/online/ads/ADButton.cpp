@@ -44,19 +44,19 @@ void ADButton::RefreshAdButtonAvailableSetting(bool adLoaded) {
 
 void ADButton::ResetAdTimmer() {
   secWaited = -1;
-  adTimmerStatus_ = AdTimmer::CheckingCooldown;
+  adTimmerStatus_ = ZUVStatus::AdTimmer::CHECKING_COOLDOWN;
 }
 
 void ADButton::AdCooldownChecker(std::optional<DateTime> timeStart) {
   if (!isTimerAdButton()) {
-    adTimmerStatus_ = AdTimmer::NotUseCooldown;
+    adTimmerStatus_ = ZUVStatus::AdTimmer::NOT_USE_COOLDOWN;
     return;
   }
-  if (adTimmerStatus_ != AdTimmer::FinishCooldown && timeStart) {
+  if (adTimmerStatus_ != ZUVStatus::AdTimmer::FINISH_COOLDOWN && timeStart) {
     const DateTime now = clock().UtcNow();
     const TimeSpan elapsed = now - std::min(*timeStart, now);
     if (static_cast<int>(elapsed.TotalMinutes()) < minShouldWait) {
-      if (adTimmerStatus_ != AdTimmer::CheckingCooldown) ResetAdTimmer();
+      if (adTimmerStatus_ != ZUVStatus::AdTimmer::CHECKING_COOLDOWN) ResetAdTimmer();
       const int secs = static_cast<int>(elapsed.TotalSeconds());
       if (secs == secWaited) return;
       secWaited = secs;
@@ -66,13 +66,13 @@ void ADButton::AdCooldownChecker(std::optional<DateTime> timeStart) {
       return;
     }
     secWaited = -1;
-    adTimmerStatus_ = AdTimmer::FinishCooldown;
+    adTimmerStatus_ = ZUVStatus::AdTimmer::FINISH_COOLDOWN;
     am->RemoveAdTimeToStopWaitting(adNum);
     SetAdButtonAvailableSetting();
     return;
   }
-  if (adTimmerStatus_ == AdTimmer::FinishCooldown) return;
-  adTimmerStatus_ = AdTimmer::FinishCooldown;
+  if (adTimmerStatus_ == ZUVStatus::AdTimmer::FINISH_COOLDOWN) return;
+  adTimmerStatus_ = ZUVStatus::AdTimmer::FINISH_COOLDOWN;
   SetAdButtonAvailableSetting();
 }
 

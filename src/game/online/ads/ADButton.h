@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "engine/Component.h"
 #include "game/online/ads/AdSlot.h"
+#include "game/online/ads/ZUVStatus.h"
 
 namespace tovalin {
 
@@ -20,13 +21,7 @@ class ZUVAdManager;
 // and, for a slot with a cooldown, counts the cooldown down in place of its caption.
 class ADButton : public Component {
  public:
-  enum class AdTimmer {
-    None,
-    NotUseCooldown,
-    FinishCooldown,
-    NeededCheckCooldown,
-    CheckingCooldown
-  };
+  ADButton() { ZUVStatus::AdTimmer::Number(); }
 
   // Refreshes with whether the slot's ad is ready now.
   void SetAdButtonAvailableSetting();
@@ -35,14 +30,15 @@ class ADButton : public Component {
 
   // Until its first cooldown step, a button with a cooldown counts as waiting.
   bool IsWaitingForCoolDown() const {
-    return isTimerAdButton() && adTimmerStatus() != AdTimmer::FinishCooldown;
+    return isTimerAdButton() && adTimmerStatus() != ZUVStatus::AdTimmer::FINISH_COOLDOWN;
   }
   void ResetAdTimmer();
   // One step of the cooldown, counted from `timeStart`.
   void AdCooldownChecker(std::optional<DateTime> timeStart);
   void SetTextAdCnt(int cnt);
 
-  AdTimmer adTimmerStatus() const { return adTimmerStatus_; }
+  // A value of `ZUVStatus::AdTimmer`, or -1 before the first step.
+  int adTimmerStatus() const { return adTimmerStatus_; }
   bool isTimerAdButton() const { return minShouldWait > 0; }
 
   AdSlot adNum = AdSlot::Gems;
@@ -69,7 +65,7 @@ class ADButton : public Component {
 
   void OnEnable() override { SetAdButtonAvailableSetting(); }
 
-  AdTimmer adTimmerStatus_ = AdTimmer{-1};
+  int adTimmerStatus_ = -1;
 };
 
 }  // namespace tovalin

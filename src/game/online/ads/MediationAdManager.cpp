@@ -61,6 +61,7 @@ void MediationAdManager::InitAdPlugin(ZUVAdManager* manager, int adsCount) {
   starting_ = true;
   if (manager) adm = manager;
   maxAdCnt = adsCount;
+  RegisterAdEventHandlers();
   RewardedAds& ads = platform().ads;
   const User& user = User::Instance();
   const auto& player = platform().gamesSignIn.Player();
@@ -68,8 +69,10 @@ void MediationAdManager::InitAdPlugin(ZUVAdManager* manager, int adsCount) {
   ads.SetPrivacy({.doNotSell = false, .ageRestrictedUser = false, .hasUserConsent = true});
   const bool isRussia =
       isIsoCurrencyIsRu_ || isSystemLangIsRu_ || (gsl && gsl->data.language == kRussian);
-  ads.Initialise(sdkAPI, SetAdUnit(isRussia), *this);
+  ads.Initialise(sdkAPI, SetAdUnit(isRussia));
 }
+
+void MediationAdManager::RegisterAdEventHandlers() { platform().ads.Listen(*this); }
 
 bool MediationAdManager::IsAdReadyToShow(int adNum) const {
   if (!isInit || isStopped) return false;
@@ -93,7 +96,7 @@ void MediationAdManager::ShowAdManaged(int adNum) {
   platform().ads.Show(GetAdUnitId(adNum));
 }
 
-void MediationAdManager::OnInitialised(RewardedAds::Initialisation result) {
+void MediationAdManager::OnInitAdSdk(RewardedAds::Initialisation result) {
   starting_ = false;
   isStopped = result == RewardedAds::Initialisation::NoConfiguration;
   isInit = result == RewardedAds::Initialisation::Succeeded;

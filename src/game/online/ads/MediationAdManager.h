@@ -27,13 +27,17 @@ class MediationAdManager : public Component, public IZUVAdManager, public Reward
   std::string GetAdUnitId(int adNum) const;
   int GetAdUnitNum(const std::string& adUnitId) const;
 
+  // Has the service's events come here, the result of its start among them.
+  void RegisterAdEventHandlers();
+  void OnInitAdSdk(RewardedAds::Initialisation result);
+
   bool IsAdReadyToShow(int adNum) const override;
   void InitAdPlugin(ZUVAdManager* manager, int adsCount) override;
   bool IsInitialized() const override { return isInit; }
   void LoadAdManaged(int adNum) override;
   void ShowAdManaged(int adNum) override;
 
-  void OnInitialised(RewardedAds::Initialisation result) override;
+  void OnInitialised(RewardedAds::Initialisation result) override { OnInitAdSdk(result); }
   void OnLoaded(const std::string& unit, const RewardedAds::AdInfo& info) override;
   void OnLoadFailed(const std::string& unit, const RewardedAds::AdError& error) override;
   void OnDisplayed(const std::string& unit) override;

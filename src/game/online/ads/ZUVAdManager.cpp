@@ -138,8 +138,8 @@ void ZUVAdManager::OnClickAdButton(AdSlot num) {
 void ZUVAdManager::ShowAdOrLoadAd(AdSlot num) {
   const int adNum = static_cast<int>(num);
   if (!adManager || !adManager->IsAdReadyToShow(adNum)) {
-    PopUpAdErrorMessage(num,
-                        isInternetConnected ? AdError::AdNotLoaded : AdError::ConnectionInternet);
+    PopUpAdErrorMessage(num, isInternetConnected ? ZUVStatus::AdError::ERROR_AD_NOT_LOADED
+                                                 : ZUVStatus::AdError::ERROR_CONNECTION_INTERNET);
     return;
   }
   isInternetConnected = true;
@@ -158,11 +158,11 @@ void ZUVAdManager::ShowAdOrLoadAd(AdSlot num) {
   adManager->ShowAdManaged(adNum);
 }
 
-void ZUVAdManager::PopUpAdErrorMessage(AdSlot num, AdError errorCode) const {
+void ZUVAdManager::PopUpAdErrorMessage(AdSlot num, ZUVStatus::AdError errorCode) const {
   const ADButton* button = ButtonOf(static_cast<int>(num));
   if (!button) return;
   StringManager& texts = *gsl->stringManager;
-  const std::string message = errorCode == AdError::ConnectionInternet
+  const std::string message = errorCode == ZUVStatus::AdError::ERROR_CONNECTION_INTERNET
                                   ? Format(texts.GetLang("ErrorNoInternet"),
                                            static_cast<int>(std::ceil(button->retryDelay)))
                                   : texts.GetLang("ErrorNoAds");

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "game/online/ads/AdSlot.h"
+#include "game/online/ads/ZUVStatus.h"
 
 namespace tovalin {
 
@@ -27,14 +28,12 @@ class TestCheck;
 // once, without an ad. A reward or a close for no ad being shown is ignored, and an ad pays once.
 class ZUVAdManager : public Component {
  public:
-  enum class AdError { None = 0, ConnectionInternet = -1, ConnectionServer = -2, AdNotLoaded = 1 };
-
   void SetAdManager(IZUVAdManager* adapter);
 
   bool CheckADLoaded(AdSlot num) const;
   void OnClickAdButton(AdSlot num);
   void ShowAdOrLoadAd(AdSlot num);
-  void PopUpAdErrorMessage(AdSlot num, AdError errorCode) const;
+  void PopUpAdErrorMessage(AdSlot num, ZUVStatus::AdError errorCode) const;
   // A cooldown is over: its stamp goes.
   void RemoveAdTimeToStopWaitting(AdSlot num);
 
