@@ -6,7 +6,7 @@
 
 namespace tovalin {
 
-// TODO: the sign-in, the backend client and the remote values.
+// The sign-in, the backend client and the remote values.
 void BuildOnline(Scene& scene) {
   scene.Manager<Login>();
   scene.Manager<Server>();

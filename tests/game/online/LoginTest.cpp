@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "backend/BackendServer.h"
 #include "backend/Store.h"
 #include "engine/Runtime.h"
@@ -13,6 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/ProtectedStorage.h"
+#include "platform/PushMessaging.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -91,6 +94,42 @@ TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHas
   game.Get<Login>().loginDataSave(User::userLoginData::LoginType::anony);
   game.Wait(0.5);
   EXPECT_EQ(users.mainUser->uid, uid) << "nobody to register once signed out";
+}
+
+TEST_F(LoginSlowTest, WithoutAStorageForItsTokenTheSignInEndsUntilItIsAskedAgain) {
+  TestGame game(As("none"));
+  const std::filesystem::path credentials = game.folder.path() + "/credentials";
+  std::filesystem::remove(credentials);
+  std::filesystem::create_directories(credentials / "taken");
+  game.Wait(6);
+  EXPECT_FALSE(game.Get<Login>().IsInitialized());
+  const std::string events = game.folder.Read("analytics.jsonl");
+  const auto signIns = [](const std::string& journal) {
+    std::size_t count = 0;
+    for (std::size_t at = journal.find("\"login\""); at != std::string::npos;
+         at = journal.find("\"login\"", at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(signIns(events), 1u) << "the check is logged, and not tried again";
+
+  std::filesystem::remove_all(credentials);
+  game.Get<Login>().TryToAuth();
+  SignIn(game);
+  EXPECT_EQ(signIns(game.folder.Read("analytics.jsonl")), 2u);
+}
+
+// The push messages are logged with their sender; the device's token never is.
+TEST_F(LoginSlowTest, PushMessagesAreLoggedWithoutTheToken) {
+  TestGame game(As("none"));
+  testing::internal::CaptureStderr();
+  game.Get<Login>().OnTokenReceived("token-7f3a9c");
+  game.Get<Login>().OnMessageReceived({.from = "village-news"});
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("Received a new message from: village-news"));
+  EXPECT_THAT(log, testing::HasSubstr("registration token"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("7f3a9c")));
 }
 
 // Each row of the sign-in table, on a data folder of its own: whether the progress that the

@@ -28,6 +28,20 @@ Authentication::Authentication(Platform& platform) : platform_(platform) {
 
 const std::optional<AuthUser>& Authentication::currentUser() const { return State().current; }
 
+Authentication::DependencyStatus Authentication::CheckAndFixDependencies() {
+  constexpr std::string_view kCheckKey = "authCheck";
+  const bool keeps = platform_.protectedStorage.Set(kCheckKey, "1") &&
+                     platform_.protectedStorage.Delete(kCheckKey);
+  return keeps && !platform_.settings.Text("backend.url").empty() ? DependencyStatus::Available
+                                                                  : DependencyStatus::Unavailable;
+}
+
+std::optional<AuthCredential> Authentication::GetCredential(const std::string& player,
+                                                            std::string code) {
+  if (player.empty() || code.empty()) return std::nullopt;
+  return AuthCredential{.player = player, .code = std::move(code)};
+}
+
 std::shared_ptr<const HttpCall> Authentication::Send(HttpRequest::Method method,
                                                      const std::string& path, std::string form) {
   HttpRequest request{.method = method,
@@ -50,16 +64,16 @@ std::shared_ptr<const HttpCall> Authentication::ResumeOrSignInAnonymously(const 
   return Send(HttpRequest::Method::Post, "/auth1/anonymous", {});
 }
 
-std::shared_ptr<const HttpCall> Authentication::SignInAsPlayer(const std::string& player,
-                                                               const std::string& secret) {
+std::shared_ptr<const HttpCall> Authentication::SignInWithCredential(
+    const AuthCredential& credential) {
   return Send(HttpRequest::Method::Post, "/auth1/player",
-              HttpClient::Form({{"player", player}, {"secret", secret}}));
+              HttpClient::Form({{"player", credential.player}, {"secret", credential.code}}));
 }
 
-std::shared_ptr<const HttpCall> Authentication::LinkPlayer(const std::string& player,
-                                                           const std::string& secret) {
+std::shared_ptr<const HttpCall> Authentication::LinkWithCredential(
+    const AuthCredential& credential) {
   return Send(HttpRequest::Method::Post, "/auth1/link",
-              HttpClient::Form({{"player", player}, {"secret", secret}}));
+              HttpClient::Form({{"player", credential.player}, {"secret", credential.code}}));
 }
 
 std::optional<AuthUser> Authentication::Finish(const HttpCall& call) {
