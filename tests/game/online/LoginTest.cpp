@@ -12,6 +12,7 @@
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
 #include "game/online/cloud/GameDataManager.h"
+#include "game/online/prompts/ZUVRemoteConfigManager.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/ProtectedStorage.h"
@@ -49,7 +50,12 @@ class LoginSlowTest : public testing::Test {
 
 TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   TestGame game(As("none"));
+  int fetches = 0;
+  game.Get<ZUVRemoteConfigManager>().onGetRemoteConfigData.Add([&] { ++fetches; });
   SignIn(game);
+  game.Get<Login>().TryToAuth();
+  game.Wait(3);
+  EXPECT_EQ(fetches, 1) << "the remote values follow each completed sign-in, and only those";
   const std::string uid = Uid();
   EXPECT_FALSE(uid.empty());
   EXPECT_EQ(game.Get<GameSaveLoad>().data.email, "Anony");
