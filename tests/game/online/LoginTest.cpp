@@ -67,10 +67,24 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   EXPECT_EQ(Uid(), uid);
   EXPECT_TRUE(game.Get<Login>().signedIn);
 
+  const std::string token = game.platform().protectedStorage.Get(Authentication::kTokenKey).value();
   game.Get<Login>().SignOut();
   EXPECT_FALSE(game.Get<Login>().signedIn);
   EXPECT_FALSE(game.platform().protectedStorage.Get(Authentication::kTokenKey));
   EXPECT_EQ(Uid(), uid) << "the user store keeps the account after a sign-out";
+  game.Wait(0.5);
+  Store kept(files.File("backend.sqlite"));
+  EXPECT_FALSE(kept.AccountOf(token)) << "the backend was told, though nobody waits for it";
+  EXPECT_TRUE(kept.FindAccount(uid));
+
+  // Deleting is told in the same way, and the account is gone.
+  game.Restart();
+  SignIn(game);
+  const std::string other = game.platform().protectedStorage.Get(Authentication::kTokenKey).value();
+  const std::string fresh = kept.AccountOf(other).value();
+  game.Get<Login>().UserDelete();
+  game.Wait(0.5);
+  EXPECT_FALSE(kept.FindAccount(fresh));
 }
 
 TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHasThem) {

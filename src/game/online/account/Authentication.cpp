@@ -1,5 +1,7 @@
 #include "game/online/account/Authentication.h"
 
+#include <vector>
+
 #include "base/Json.h"
 #include "engine/Runtime.h"
 #include "game/online/backend/Server.h"
@@ -12,9 +14,17 @@ namespace {
 
 struct Session {
   std::optional<AuthUser> current;
+  // Calls that nobody waits for, kept until they end: a call that nobody holds is dropped unsent.
+  std::vector<std::shared_ptr<const HttpCall>> told;
 };
 
 Session& State() { return Runtime::Current().Shared<Session>(); }
+
+// Sends without waiting for the answer.
+void Tell(std::shared_ptr<const HttpCall> call) {
+  std::erase_if(State().told, [](const auto& sent) { return sent->done(); });
+  State().told.push_back(std::move(call));
+}
 
 }  // namespace
 
@@ -101,13 +111,13 @@ std::optional<AuthUser> Authentication::Finish(const HttpCall& call) {
 
 void Authentication::SignOut() {
   if (!State().current) return;
-  Send(HttpRequest::Method::Post, "/auth1/signOut", {});
+  Tell(Send(HttpRequest::Method::Post, "/auth1/signOut", {}));
   Forget();
 }
 
 void Authentication::Delete() {
   if (!State().current) return;
-  Send(HttpRequest::Method::Post, "/auth1/delete", {});
+  Tell(Send(HttpRequest::Method::Post, "/auth1/delete", {}));
   Forget();
 }
 
