@@ -234,7 +234,8 @@ Fields BackendCommand(Driver& driver, Arguments& arguments) {
       throw CommandFailure("no account is signed in");
     }
   } else {
-    throw CommandFailure("backend publish VERSION PRIORITY [DAYS_AGO], coupon CODE GEMS, ban or unban");
+    throw CommandFailure(
+        "backend publish VERSION PRIORITY [DAYS_AGO], coupon CODE GEMS, ban or unban");
   }
   return {};
 }
