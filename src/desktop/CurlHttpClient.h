@@ -39,6 +39,8 @@ class CurlHttpClient : public HttpClient {
   void Settle(double seconds);
 
   std::size_t underWay() const { return transfers_.size(); }
+  // Every request begun, refused ones too.
+  std::uint64_t sent() const { return sent_; }
 
  private:
   struct Transfer;

@@ -68,6 +68,7 @@ Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
       .links = links,
       .sharing = sharing,
       .gamesSignIn = gamesSignIn,
+      .push = push,
       .analytics = analytics,
       .notifications = notifications,
       .ads = ads,

@@ -13,6 +13,7 @@
 #include "desktop/standins/Journals.h"
 #include "desktop/standins/LocalGamesSignIn.h"
 #include "desktop/standins/NoAndroid.h"
+#include "desktop/standins/NoPushMessaging.h"
 #include "desktop/standins/PictureFolder.h"
 #include "desktop/standins/Replies.h"
 #include "desktop/standins/StoreListing.h"
@@ -53,6 +54,7 @@ struct Services {
   PictureFolder sharing;
   Replies replies;
   LocalGamesSignIn gamesSignIn;
+  NoPushMessaging push;
   AnalyticsJournal analytics;
   NotificationJournal notifications;
   AdCard ads;

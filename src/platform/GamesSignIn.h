@@ -8,7 +8,6 @@ namespace tovalin {
 
 struct LocalPlayer {
   std::string id;
-  std::string credential;  // Proves the id to the authentication service. Never log or show it.
 };
 
 // The platform's games service, which knows who is playing on this device.
@@ -21,6 +20,12 @@ class GamesSignIn {
 
   // None while signed out.
   virtual const std::optional<LocalPlayer>& Player() const = 0;
+
+  // Asks for a one-time code with which the authentication service can prove the player, a fresh
+  // one when `forceRefresh` is set, and hands it over later; an empty code while signed out. Never
+  // log or show it.
+  virtual void RequestServerAuthCode(bool forceRefresh,
+                                     std::function<void(std::string code)> onCode) = 0;
 };
 
 }  // namespace tovalin

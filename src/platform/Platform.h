@@ -16,6 +16,7 @@ class Links;
 class Notifications;
 class Preferences;
 class ProtectedStorage;
+class PushMessaging;
 class RewardedAds;
 class SaveStore;
 class Settings;
@@ -39,6 +40,7 @@ struct Platform {
   Links& links;
   Sharing& sharing;
   GamesSignIn& gamesSignIn;
+  PushMessaging& push;
   Analytics& analytics;
   Notifications& notifications;
   RewardedAds& ads;

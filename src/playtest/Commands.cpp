@@ -222,6 +222,11 @@ Fields BackendCommand(Driver& driver, Arguments& arguments) {
     arguments.End();
     if (!store.Publish(version, priority, daysAgo))
       throw CommandFailure("cannot publish " + version);
+  } else if (what == "coupon") {
+    const std::string code = arguments.Word();
+    const int gems = static_cast<int>(arguments.Number());
+    arguments.End();
+    if (!store.AddCoupon(code, {.gem = gems})) throw CommandFailure("cannot add coupon " + code);
   } else if (what == "ban" || what == "unban") {
     arguments.End();
     const User& user = User::Instance();
@@ -229,7 +234,8 @@ Fields BackendCommand(Driver& driver, Arguments& arguments) {
       throw CommandFailure("no account is signed in");
     }
   } else {
-    throw CommandFailure("backend publish VERSION PRIORITY [DAYS_AGO], ban or unban");
+    throw CommandFailure(
+        "backend publish VERSION PRIORITY [DAYS_AGO], coupon CODE GEMS, ban or unban");
   }
   return {};
 }

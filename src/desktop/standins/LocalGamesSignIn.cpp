@@ -24,9 +24,15 @@ void LocalGamesSignIn::Authenticate(std::function<void(bool)> onAnswer) {
 void LocalGamesSignIn::AuthenticateNow() {
   if (secret_ == kNobody || settings_.Flag("standIns.gamesSignIn.fails")) return;
   if (const std::optional<std::string> secret = Secret()) {
-    player_ = {.id = 'g' + Fingerprint("player " + *secret).substr(0, kIdDigits),
-               .credential = *secret};
+    player_ = {.id = 'g' + Fingerprint("player " + *secret).substr(0, kIdDigits)};
+    credential_ = *secret;
   }
+}
+
+void LocalGamesSignIn::RequestServerAuthCode(bool /*forceRefresh*/,
+                                             std::function<void(std::string code)> onCode) {
+  replies_.After(
+      0, [this, onCode = std::move(onCode)] { onCode(player_ ? credential_ : std::string()); });
 }
 
 std::optional<std::string> LocalGamesSignIn::Secret() {

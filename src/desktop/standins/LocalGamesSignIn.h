@@ -21,6 +21,9 @@ class LocalGamesSignIn : public GamesSignIn {
 
   void Authenticate(std::function<void(bool signedIn)> onAnswer) override;
   const std::optional<LocalPlayer>& Player() const override { return player_; }
+  // The code is the player's secret, which the authentication service learns at the first sign-in.
+  void RequestServerAuthCode(bool forceRefresh,
+                             std::function<void(std::string code)> onCode) override;
 
   // Answers at once, for a start that skips the scene which asks.
   void AuthenticateNow();
@@ -33,6 +36,7 @@ class LocalGamesSignIn : public GamesSignIn {
   ProtectedStorage& storage_;
   Replies& replies_;
   std::optional<LocalPlayer> player_;
+  std::string credential_;  // The signed-in player's secret.
 };
 
 }  // namespace tovalin

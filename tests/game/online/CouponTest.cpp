@@ -89,11 +89,13 @@ TEST_F(CouponTest, ACouponPaysOnceAndASecondTryIsRefused) {
 }
 
 TEST_F(CouponTest, TheControlsRefuseACodeOfAnotherLengthOrWithoutAnAccount) {
-  Confirm("CATS2026GIF");
-  EXPECT_EQ(Alert(), Texts("Alert8", "OK0"));
-  Confirm("CATS2026GIFTS");
-  EXPECT_EQ(Alert(), Texts("Alert8", "OK0"));
-  EXPECT_EQ(game.services().http.underWay(), 0u);
+  const std::uint64_t sent = game.services().http.sent();
+  // The last is twelve bytes, but six characters.
+  for (const char* code : {"CATS2026GIF", "CATS2026GIFTS", "ÄÖÜäöü"}) {
+    Confirm(code);
+    EXPECT_EQ(Alert(), Texts("Alert8", "OK0")) << code;
+  }
+  EXPECT_EQ(game.services().http.sent(), sent);
 
   User::Instance().mainUser.reset();
   Confirm("CATS2026GIFT");

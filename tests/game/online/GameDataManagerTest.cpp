@@ -44,6 +44,40 @@ TEST(GameDataManager, ARestoredRecordComesBackAfterACrash) {
   EXPECT_THAT(game.Get<PackageManager>().catList, ElementsAre(-1, -2, -3));
 }
 
+// The time away and the outings are stamped only when they would pay, and the unpaid outings only
+// travel once the tutorial has shown them.
+TEST(GameDataManager, TheRecordStampsTimeAwayAndOutingsOnlyWhenTheyCount) {
+  struct Case {
+    int tutoNum;
+    float income;
+    int cats;
+    bool away;
+    bool outings;
+    int outingFinishCat;
+  };
+  constexpr Case kCases[] = {
+      {50, 5, 3, false, false, 2},  {51, 5, 0, true, false, 2},  {51, 5, 3, true, true, 2},
+      {999, 0, 3, false, false, 2}, {20, 5, 3, false, false, 0}, {21, 5, 3, false, false, 2},
+  };
+  TestGame game;
+  auto& gsl = game.Get<GameSaveLoad>();
+  auto& money = game.Get<Money>();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.tutoNum << ", income " << c.income);
+    gsl.data.tutoNum = TutorialStep{c.tutoNum};
+    gsl.data.catCnt = c.cats;
+    gsl.data.outingFinishCat = 2;
+    money.secMoneyNum = c.income;
+    money.secA = 3;
+    const GameData record = game.Get<GameDataManager>().GetDataForSave();
+    EXPECT_EQ(record.gameEndTime.has_value(), c.away);
+    EXPECT_EQ(record.gameEndTimeOm.has_value(), c.outings);
+    EXPECT_EQ(record.outingFinishCat, c.outingFinishCat);
+    EXPECT_EQ(record.aSec, c.income > 0 ? 3u : 0u);
+    EXPECT_EQ(record.catOpenNum, 0);
+  }
+}
+
 TEST(GameDataManager, ListsOfOtherLengthsContributeWhatFits) {
   TestGame game;
   game.Do("restore fixtures/full.json");

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "backend/BackendServer.h"
 #include "backend/Store.h"
 #include "engine/Runtime.h"
@@ -10,9 +12,11 @@
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
 #include "game/online/cloud/GameDataManager.h"
+#include "game/online/prompts/ZUVRemoteConfigManager.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/ProtectedStorage.h"
+#include "platform/PushMessaging.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -46,7 +50,12 @@ class LoginSlowTest : public testing::Test {
 
 TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   TestGame game(As("none"));
+  int fetches = 0;
+  game.Get<ZUVRemoteConfigManager>().onGetRemoteConfigData.Add([&] { ++fetches; });
   SignIn(game);
+  game.Get<Login>().TryToAuth();
+  game.Wait(3);
+  EXPECT_EQ(fetches, 1) << "the remote values follow each completed sign-in, and only those";
   const std::string uid = Uid();
   EXPECT_FALSE(uid.empty());
   EXPECT_EQ(game.Get<GameSaveLoad>().data.email, "Anony");
@@ -58,10 +67,24 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   EXPECT_EQ(Uid(), uid);
   EXPECT_TRUE(game.Get<Login>().signedIn);
 
+  const std::string token = game.platform().protectedStorage.Get(Authentication::kTokenKey).value();
   game.Get<Login>().SignOut();
   EXPECT_FALSE(game.Get<Login>().signedIn);
   EXPECT_FALSE(game.platform().protectedStorage.Get(Authentication::kTokenKey));
   EXPECT_EQ(Uid(), uid) << "the user store keeps the account after a sign-out";
+  game.Wait(0.5);
+  Store kept(files.File("backend.sqlite"));
+  EXPECT_FALSE(kept.AccountOf(token)) << "the backend was told, though nobody waits for it";
+  EXPECT_TRUE(kept.FindAccount(uid));
+
+  // Deleting is told in the same way, and the account is gone.
+  game.Restart();
+  SignIn(game);
+  const std::string other = game.platform().protectedStorage.Get(Authentication::kTokenKey).value();
+  const std::string fresh = kept.AccountOf(other).value();
+  game.Get<Login>().UserDelete();
+  game.Wait(0.5);
+  EXPECT_FALSE(kept.FindAccount(fresh));
 }
 
 TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHasThem) {
@@ -91,6 +114,42 @@ TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHas
   game.Get<Login>().loginDataSave(User::userLoginData::LoginType::anony);
   game.Wait(0.5);
   EXPECT_EQ(users.mainUser->uid, uid) << "nobody to register once signed out";
+}
+
+TEST_F(LoginSlowTest, WithoutAStorageForItsTokenTheSignInEndsUntilItIsAskedAgain) {
+  TestGame game(As("none"));
+  const std::filesystem::path credentials = game.folder.path() + "/credentials";
+  std::filesystem::remove(credentials);
+  std::filesystem::create_directories(credentials / "taken");
+  game.Wait(6);
+  EXPECT_FALSE(game.Get<Login>().IsInitialized());
+  const std::string events = game.folder.Read("analytics.jsonl");
+  const auto signIns = [](const std::string& journal) {
+    std::size_t count = 0;
+    for (std::size_t at = journal.find("\"login\""); at != std::string::npos;
+         at = journal.find("\"login\"", at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(signIns(events), 1u) << "the check is logged, and not tried again";
+
+  std::filesystem::remove_all(credentials);
+  game.Get<Login>().TryToAuth();
+  SignIn(game);
+  EXPECT_EQ(signIns(game.folder.Read("analytics.jsonl")), 2u);
+}
+
+// The push messages are logged with their sender; the device's token never is.
+TEST_F(LoginSlowTest, PushMessagesAreLoggedWithoutTheToken) {
+  TestGame game(As("none"));
+  testing::internal::CaptureStderr();
+  game.Get<Login>().OnTokenReceived("token-7f3a9c");
+  game.Get<Login>().OnMessageReceived({.from = "village-news"});
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("Received a new message from: village-news"));
+  EXPECT_THAT(log, testing::HasSubstr("registration token"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("7f3a9c")));
 }
 
 // Each row of the sign-in table, on a data folder of its own: whether the progress that the

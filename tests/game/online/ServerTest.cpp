@@ -40,10 +40,20 @@ TEST_F(ServerTest, AnUploadedRecordIsRestoredByTheNextLoad) {
   EXPECT_EQ(Cats(), before + 3);
 }
 
-TEST_F(ServerTest, UploadsWithoutAnAccountSendNothing) {
+TEST_F(ServerTest, RequestsWithoutWhatTheyNeedSendNothing) {
   server().SaveGameData(uid, GameData());
   server().LoadGameData("");
+  server().UserChange("gOld", "", uid);
   EXPECT_EQ(game.services().http.underWay(), 0u);
+}
+
+TEST(ServerWithoutAPlayerTest, NoCloudRecordIsAskedForWithoutAGamesPlayer) {
+  TestGame game({.player = "none"});
+  game.Wait(1);
+  User::Instance().mainUser = User::userLoginData{.uid = "cat-1"};
+  const std::size_t before = game.services().http.underWay();
+  Server::Instance()->LoadGameData("cat-1");
+  EXPECT_EQ(game.services().http.underWay(), before);
 }
 
 TEST_F(ServerTest, ALoadForAnotherAccountOrAGoneSceneChangesNothing) {

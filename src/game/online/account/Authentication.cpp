@@ -1,6 +1,7 @@
 #include "game/online/account/Authentication.h"
 
 #include <utility>
+#include <vector>
 
 #include "base/Json.h"
 #include "engine/Runtime.h"
@@ -14,9 +15,17 @@ namespace {
 
 struct Session {
   std::optional<AuthUser> current;
+  // Calls that nobody waits for, kept until they end: a call that nobody holds is dropped unsent.
+  std::vector<std::shared_ptr<const HttpCall>> told;
 };
 
 Session& State() { return Runtime::Current().Shared<Session>(); }
+
+// Sends without waiting for the answer.
+void Tell(std::shared_ptr<const HttpCall> call) {
+  std::erase_if(State().told, [](const auto& sent) { return sent->done(); });
+  State().told.push_back(std::move(call));
+}
 
 }  // namespace
 
@@ -30,6 +39,20 @@ Authentication::Authentication(Platform& platform, std::string tokenKey)
 }
 
 const std::optional<AuthUser>& Authentication::currentUser() const { return State().current; }
+
+Authentication::DependencyStatus Authentication::CheckAndFixDependencies() {
+  constexpr std::string_view kCheckKey = "authCheck";
+  const bool keeps = platform_.protectedStorage.Set(kCheckKey, "1") &&
+                     platform_.protectedStorage.Delete(kCheckKey);
+  return keeps && !platform_.settings.Text("backend.url").empty() ? DependencyStatus::Available
+                                                                  : DependencyStatus::Unavailable;
+}
+
+std::optional<AuthCredential> Authentication::GetCredential(const std::string& player,
+                                                            std::string code) {
+  if (player.empty() || code.empty()) return std::nullopt;
+  return AuthCredential{.player = player, .code = std::move(code)};
+}
 
 std::shared_ptr<const HttpCall> Authentication::Send(HttpRequest::Method method,
                                                      const std::string& path, std::string form) {
@@ -53,16 +76,16 @@ std::shared_ptr<const HttpCall> Authentication::ResumeOrSignInAnonymously(const 
   return Send(HttpRequest::Method::Post, "/auth1/anonymous", {});
 }
 
-std::shared_ptr<const HttpCall> Authentication::SignInAsPlayer(const std::string& player,
-                                                               const std::string& secret) {
+std::shared_ptr<const HttpCall> Authentication::SignInWithCredential(
+    const AuthCredential& credential) {
   return Send(HttpRequest::Method::Post, "/auth1/player",
-              HttpClient::Form({{"player", player}, {"secret", secret}}));
+              HttpClient::Form({{"player", credential.player}, {"secret", credential.code}}));
 }
 
-std::shared_ptr<const HttpCall> Authentication::LinkPlayer(const std::string& player,
-                                                           const std::string& secret) {
+std::shared_ptr<const HttpCall> Authentication::LinkWithCredential(
+    const AuthCredential& credential) {
   return Send(HttpRequest::Method::Post, "/auth1/link",
-              HttpClient::Form({{"player", player}, {"secret", secret}}));
+              HttpClient::Form({{"player", credential.player}, {"secret", credential.code}}));
 }
 
 std::optional<AuthUser> Authentication::Finish(const HttpCall& call) {
@@ -90,13 +113,13 @@ std::optional<AuthUser> Authentication::Finish(const HttpCall& call) {
 
 void Authentication::SignOut() {
   if (!State().current) return;
-  Send(HttpRequest::Method::Post, "/auth1/signOut", {});
+  Tell(Send(HttpRequest::Method::Post, "/auth1/signOut", {}));
   Forget();
 }
 
 void Authentication::Delete() {
   if (!State().current) return;
-  Send(HttpRequest::Method::Post, "/auth1/delete", {});
+  Tell(Send(HttpRequest::Method::Post, "/auth1/delete", {}));
   Forget();
 }
 

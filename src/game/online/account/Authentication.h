@@ -21,6 +21,13 @@ struct AuthUser {
   bool operator==(const AuthUser&) const = default;
 };
 
+// What proves a games-service player to the sign-in service: the player's id and a one-time code
+// from the games service. Never log or show the code.
+struct AuthCredential {
+  std::string player;
+  std::string code;
+};
+
 // The game's sign-in service: accounts, anonymous or a games-service player's, each proved by a
 // token. The token of the current account is kept in protected storage, so that an anonymous
 // player keeps their account from one run to the next, and handed to the backend's client.
@@ -35,12 +42,20 @@ class Authentication {
   // The account signed in now, for the whole run; none before the first sign-in.
   const std::optional<AuthUser>& currentUser() const;
 
+  // Whether what the service needs of the device is there: an address to sign in at, and a
+  // protected storage that keeps the token. Nothing on this platform can be fixed.
+  enum class DependencyStatus { Available, Unavailable };
+  DependencyStatus CheckAndFixDependencies();
+
+  // None without a code.
+  static std::optional<AuthCredential> GetCredential(const std::string& player, std::string code);
+
   // Each begins a request; `Finish` on its ended call then tells the account it signed in to, and
   // makes it current. Anonymously, the stored account is taken again while its token holds.
   std::shared_ptr<const HttpCall> SignInAnonymously();
-  std::shared_ptr<const HttpCall> SignInAsPlayer(const std::string& player,
-                                                 const std::string& secret);
-  std::shared_ptr<const HttpCall> LinkPlayer(const std::string& player, const std::string& secret);
+  std::shared_ptr<const HttpCall> SignInWithCredential(const AuthCredential& credential);
+  // Lets the credential's player sign in to the current account from now on.
+  std::shared_ptr<const HttpCall> LinkWithCredential(const AuthCredential& credential);
   std::optional<AuthUser> Finish(const HttpCall& call);
 
   // A stored token that no longer signs in is forgotten, and a new account made.

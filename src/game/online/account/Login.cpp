@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Log.h"
 #include "base/Record.h"
 #include "engine/Scene.h"
 #include "game/foundation/save/GameSaveLoad.h"
@@ -13,6 +14,7 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "platform/PushMessaging.h"
 #include "platform/Settings.h"
 
 namespace tovalin {
@@ -35,7 +37,24 @@ void Login::OnCreate() {
   login = false;
 }
 
-void Login::OnStart() { TryToAuth(); }
+void Login::OnStart() {
+  platform().push.Subscribe(
+      [self = Handle(this)](const std::string& token) {
+        if (self) self->OnTokenReceived(token);
+      },
+      [self = Handle(this)](const PushMessage& message) {
+        if (self) self->OnMessageReceived(message);
+      });
+  TryToAuth();
+}
+
+void Login::OnTokenReceived(const std::string& /*token*/) {
+  WriteLog(LogLevel::Info, "Received a registration token");
+}
+
+void Login::OnMessageReceived(const PushMessage& message) {
+  WriteLog(LogLevel::Info, "Received a new message from: " + message.from);
+}
 
 bool Login::IsInitialized() const { return login && User::Instance().IsSignedIn(); }
 
@@ -66,29 +85,46 @@ Routine Login::AuthServiceSignIn(bool internetConnected) {
     co_return;
   }
 
+  const Authentication::DependencyStatus dependencies = auth->CheckAndFixDependencies();
   platform().analytics.LogEvent("login");
+  if (dependencies != Authentication::DependencyStatus::Available) co_return;
   Server* server = Server::Instance();
   if (!server) co_return;
   server->haveToLoad = false;
 
   const std::optional<LocalPlayer>& player = GamesPlayer();
   if (!player) {
-    StartRoutine(LoginUserByAnony());
+    LoginUserByAnony();
     co_return;
   }
   const bool known = platform().preferences.Has("authID");
   if (gsl && known && gsl->data.email != player->id) {
     server->haveToLoad = true;
-    StartRoutine(LoginUserByAnony());
+    LoginUserByAnony();
   } else {
     server->haveToLoad = !known;
-    StartRoutine(LoginUserByGooglePlay(*player));
+    LoginUserByGooglePlay();
   }
 }
 
-Routine Login::LoginUserByGooglePlay(LocalPlayer player) {
-  if (player.credential.empty()) co_return;
-  const std::shared_ptr<const HttpCall> call = auth->SignInAsPlayer(player.id, player.credential);
+void Login::AskForCredential(std::function<void(std::optional<AuthCredential>)> then) {
+  platform().gamesSignIn.RequestServerAuthCode(
+      /*forceRefresh=*/true, [self = Handle(this), then = std::move(then)](std::string code) {
+        if (!self) return;
+        const std::optional<LocalPlayer>& player = GamesPlayer();
+        then(Authentication::GetCredential(player ? player->id : std::string(), std::move(code)));
+      });
+}
+
+void Login::LoginUserByGooglePlay() {
+  AskForCredential([this](std::optional<AuthCredential> credential) {
+    StartRoutine(Co_LoginUserByGooglePlay(std::move(credential)));
+  });
+}
+
+Routine Login::Co_LoginUserByGooglePlay(std::optional<AuthCredential> credential) {
+  if (!credential) co_return;
+  const std::shared_ptr<const HttpCall> call = auth->SignInWithCredential(*credential);
   const Wait signedIn = Until([call] { return call->done(); });
   co_await signedIn;
   if (std::optional<AuthUser> account = auth->Finish(*call)) {
@@ -96,7 +132,9 @@ Routine Login::LoginUserByGooglePlay(LocalPlayer player) {
   }
 }
 
-Routine Login::LoginUserByAnony() {
+void Login::LoginUserByAnony() { StartRoutine(Co_LoginUserByAnony()); }
+
+Routine Login::Co_LoginUserByAnony() {
   std::shared_ptr<const HttpCall> call = auth->SignInAnonymously();
   const Wait first = Until([call] { return call->done(); });
   co_await first;
@@ -110,16 +148,19 @@ Routine Login::LoginUserByAnony() {
     account = auth->Finish(*call);
   }
   if (!account) co_return;
-  if (const std::optional<LocalPlayer>& player = GamesPlayer()) {
-    StartRoutine(LinkWithCredential(*player, account->uid));
+  if (GamesPlayer()) {
+    AskForCredential([this, uidAnony = account->uid](std::optional<AuthCredential> credential) {
+      StartRoutine(Co_LinkWithCredentialAsync(std::move(credential), uidAnony));
+    });
   } else {
     SetAfterLoginAuth(*account, LoginType::anony);
   }
 }
 
-Routine Login::LinkWithCredential(LocalPlayer player, std::string uidAnony) {
-  if (player.credential.empty()) co_return;
-  const std::shared_ptr<const HttpCall> call = auth->LinkPlayer(player.id, player.credential);
+Routine Login::Co_LinkWithCredentialAsync(std::optional<AuthCredential> credential,
+                                          std::string uidAnony) {
+  if (!credential) co_return;
+  const std::shared_ptr<const HttpCall> call = auth->LinkWithCredential(*credential);
   const Wait linked = Until([call] { return call->done(); });
   co_await linked;
   Server* server = Server::Instance();
@@ -132,7 +173,7 @@ Routine Login::LinkWithCredential(LocalPlayer player, std::string uidAnony) {
   if (server) server->haveToLoad = true;
   if (gsl) gsl->data.uidAnony = uidAnony;
   auth->SignOut();
-  StartRoutine(LoginUserByGooglePlay(player));
+  LoginUserByGooglePlay();
 }
 
 void Login::SetAfterLoginAuth(const AuthUser& signedIn, LoginType loginType) {

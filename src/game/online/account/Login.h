@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 namespace tovalin {
 
 class GameSaveLoad;
+struct PushMessage;
 
 // Signs the player in to their account: as the games-service player when there is one, else
 // anonymously, and links an anonymous account to the player when it can. It decides whether the
@@ -20,6 +22,10 @@ class Login : public Component {
  public:
   // Starts the sign-in again, unless the switches keep the run signed out.
   void TryToAuth();
+  // Each completes a sign-in: as the games-service player, with a fresh code that the service is
+  // asked for first, or anonymously.
+  void LoginUserByGooglePlay();
+  void LoginUserByAnony();
   // Signed in once at least, as a user with an id.
   bool IsInitialized() const;
 
@@ -27,6 +33,10 @@ class Login : public Component {
   // Follows the sign-in service's current account.
   void AuthStateChanged();
   bool signedIn = false;  // Whether the last change left an account signed in.
+
+  // The push messages are only logged; the token never is.
+  void OnTokenReceived(const std::string& token);
+  void OnMessageReceived(const PushMessage& message);
 
   // Nothing in the game calls these.
   void SignOut();
@@ -52,9 +62,13 @@ class Login : public Component {
   void OnStart() override;
 
   Routine AuthServiceSignIn(bool internetConnected);
-  Routine LoginUserByGooglePlay(LocalPlayer player);
-  Routine LoginUserByAnony();
-  Routine LinkWithCredential(LocalPlayer player, std::string uidAnony);
+  Routine Co_LoginUserByGooglePlay(std::optional<AuthCredential> credential);
+  // Then links the player, when there is one, to the anonymous account.
+  Routine Co_LoginUserByAnony();
+  // On a refusal the player has an account of their own, and is signed in to that instead.
+  Routine Co_LinkWithCredentialAsync(std::optional<AuthCredential> credential,
+                                     std::string uidAnony);
+  void AskForCredential(std::function<void(std::optional<AuthCredential>)> then);
 
   std::unique_ptr<Authentication> auth;
   std::optional<AuthUser> user;

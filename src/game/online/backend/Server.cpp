@@ -65,7 +65,7 @@ void Server::OnCreate() {
   object().SurviveSceneLoads();
   if (auto* found = scene().Provided<GameDataManager>()) gdm = found;
   if (auto* found = scene().Provided<GameSaveLoad>()) gsl = found;
-  if (auto* found = scene().Provided<CouponManager>()) coupons = found;
+  if (auto* found = scene().Provided<CouponManager>()) cm = found;
 }
 
 void Server::OnDestroy() { State().shuttingDown = true; }
@@ -168,7 +168,7 @@ void Server::GetUserDataDB(const std::string& uid, std::function<void()> callbac
 void Server::UseCoupon(const std::string& uid, const std::string& tid) {
   ShowLoading(true);
   const auto reply = [](Server& self, const HttpResult& result) {
-    CouponManager* panel = self.coupons.get();
+    CouponManager* panel = self.cm.get();
     if (Failed(result) || !panel) return self.ShowLoading(false);
     const std::optional<CouponManager::coupon> gift =
         result.kind == HttpResult::Kind::Answer ? FromJson<CouponManager::coupon>(result.text)
@@ -184,7 +184,7 @@ void Server::UseCoupon(const std::string& uid, const std::string& tid) {
     SendForm("useCoupon", {{"uid", uid}, {"tid", tid}}, reply);
   } catch (const std::exception& error) {
     WriteLog(LogLevel::Warning, std::string("A coupon could not be sent: ") + error.what());
-    if (coupons) coupons->ShowFailure();
+    if (cm) cm->ShowFailure();
     ShowLoading(false);
   }
 }

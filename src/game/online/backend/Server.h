@@ -67,7 +67,7 @@ class Server : public Component {
   // The scene's parts that replies act on; each turns null when its scene goes.
   Handle<GameDataManager> gdm;
   Handle<GameSaveLoad> gsl;
-  Handle<CouponManager> coupons;
+  Handle<CouponManager> cm;
   Handle<Object> loading;  // The overlay shown while a cloud record is read; else that of `gdm`.
 
  private:

@@ -1,6 +1,7 @@
 #include "game/online/coupon/CouponManager.h"
 
 #include "base/Decimal.h"
+#include "base/Utf8.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
@@ -29,7 +30,7 @@ void CouponManager::UseCoupon() {
   if (!couponInsert) return;
   // The code is sent as typed: neither trimmed nor changed in case.
   const std::string code = couponInsert->text();
-  if (code.size() != kCodeLength) return Alert("Alert8", "OK0");
+  if (CountCharacters(code) != kCodeLength) return Alert("Alert8", "OK0");
   const User& user = User::Instance();
   if (!user.IsSignedIn()) {
     Alert("Alert1", "OK0");

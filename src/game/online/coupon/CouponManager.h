@@ -38,7 +38,7 @@ class CouponManager : public Component {
     FIELDS(uid, tid, box0, box1, cash0, cash1, gem, money, a, givecheck)
   };
 
-  static constexpr std::size_t kCodeLength = 12;
+  static constexpr int kCodeLength = 12;  // Characters, whatever their bytes.
 
   // The confirm button's action.
   void UseCoupon();
