@@ -42,7 +42,8 @@ Routine ShareScreenWithout(Object* controls, StringManager* texts) {
   if (!receipt) {
     ZUVToastManager::Toast(texts->GetLang("ShareFailed"), *controls);
   } else if (!receipt->keptIn.empty()) {
-    ZUVToastManager::Toast(Format(texts->GetLang("ShareKeptIn"), receipt->keptIn), *controls);
+    ZUVToastManager::Toast(Format(texts->GetLang("ShareKeptIn"), receipt->keptIn), *controls,
+                           ZUVToastManager::kDone);
   }
 }
 
