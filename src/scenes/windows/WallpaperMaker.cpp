@@ -20,6 +20,7 @@ constexpr int kCells = 50;
 constexpr float kPanelHeight = 1010;
 constexpr float kFoldedHeight = 150;
 constexpr float kPickerSide = 300;
+constexpr float kToastFromTop = 660;
 
 void StickerCells(Node backdrop, WallpaperManager& maker) {
   const Vec2 canvas = Scene::CanvasSize();
@@ -131,6 +132,8 @@ void BuildWallpaperMaker(Scene& scene) {
   maker.editUI = edit;
   ControlPanel(edit, maker);
   maker.x = edit.PictureButton("close", "ui/close", 108).At(kTopRight, kCorner);
+  // Over the wallpaper, clear of the unfolded panel.
+  maker.toastAt = backdrop.Stack().At(kTop, {0, -kToastFromTop});
 }
 
 }  // namespace tovalin

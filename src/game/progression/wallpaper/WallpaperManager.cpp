@@ -106,7 +106,7 @@ void WallpaperManager::StickerImageChange(int /*id*/, Picture img) {
 void WallpaperManager::ShareImg() { StartRoutine(Share()); }
 
 Routine WallpaperManager::Share() {
-  co_await ShareScreenWithout(editUI, gsl->stringManager);
+  co_await ShareScreenWithout(editUI, gsl->stringManager, toastAt);
   sc->ClickSound(AudioClipType::Motion_End);
 }
 

@@ -48,7 +48,8 @@ class WallpaperManager : public Component {
 
   Object* makerUI = nullptr;
   Label* titleText = nullptr;
-  Object* editUI = nullptr;  // All that a shared picture leaves out.
+  Object* editUI = nullptr;   // All that a shared picture leaves out.
+  Object* toastAt = nullptr;  // Optional: the height above the panel where a share is told of.
   CameraCanvasColorPicker* colorPicker = nullptr;
   Image* bgColor = nullptr;
   Animator* anim = nullptr;  // "Maker", unfolded, and "Fold".
