@@ -31,13 +31,15 @@ void Particles::Stop() {
   if (startedAt_) streamEnd_ = std::min(streamEnd_, Age());
 }
 
+void Particles::Clear() { startedAt_.reset(); }
+
 bool Particles::IsPlaying() const { return startedAt_ && Age() < streamEnd_ + style.lifetime.high; }
 
 void Particles::OnEnable() {
   if (style.playOnEnable) Restart();
 }
 
-void Particles::OnDisable() { startedAt_.reset(); }
+void Particles::OnDisable() { Clear(); }
 
 double Particles::Now() const {
   return clock().Now(object().space() == Space::Canvas ? TimeBase::Real : TimeBase::Game);

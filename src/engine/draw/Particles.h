@@ -51,6 +51,8 @@ class Particles : public Drawable {
   void Restart();
   // Lets no more go; those in the air finish.
   void Stop();
+  // Takes away at once those in the air too.
+  void Clear();
   bool IsPlaying() const;
 
   void Draw(Painter& painter) override;

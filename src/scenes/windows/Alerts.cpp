@@ -69,7 +69,7 @@ void BuildToastIn(Kit& ui) {
   toast.infoViewer = &viewer;
   toast.mToastAsset = {.textColors = {palette::kQuiet, palette::kInk},
                        .bgColors = {palette::kWhite},
-                       .toastIcons = {Art("ui/notice")},
+                       .toastIcons = {Art("ui/notice"), Art("ui/done")},
                        .bgSprite = Art("ui/plate"),
                        .animationTime = 4.4f,
                        .animationSpeed = 50};

@@ -4,7 +4,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/progression/stickers/StickerArt.h"
-#include "game/progression/stickers/StickerManager.h"
 #include "game/progression/wallpaper/CameraCanvasColorPicker.h"
 #include "game/progression/wallpaper/WallpaperManager.h"
 #include "game/progression/wallpaper/ZUVImageGrid.h"
@@ -21,6 +20,7 @@ constexpr int kCells = 50;
 constexpr float kPanelHeight = 1010;
 constexpr float kFoldedHeight = 150;
 constexpr float kPickerSide = 300;
+constexpr float kToastFromTop = 660;
 
 void StickerCells(Node backdrop, WallpaperManager& maker) {
   const Vec2 canvas = Scene::CanvasSize();
@@ -117,30 +117,6 @@ void ControlPanel(Node edit, WallpaperManager& maker) {
   maker.anim = &fold;
 }
 
-// The maker picks among the stickers of owned packs through the sticker menu, and the menu's
-// button leads into the maker.
-void StickerMenuHooks(Scene& scene, WallpaperManager& maker) {
-  auto& stickers = scene.Manager<StickerManager>();
-  StickerShopUI& list = *stickers.shopInventoryUI;
-  maker.sm.open = [&stickers] { stickers.Open(); };
-  maker.sm.openPicker = [&list] { list.ShopInventoryOpen(false, true); };
-  maker.sm.hide = [&list] {
-    list.spUI->Show(false);
-    list.Show(false);
-  };
-  maker.sm.hideMenu = [&stickers] {
-    if (stickers.menuUI) stickers.menuUI->SetActive(false);
-  };
-  maker.sm.listShown = [&list] { return list.win->activeSelf(); };
-  list.pickSticker = [&maker](int id, Picture picture) { maker.StickerImageChange(id, picture); };
-  stickers.openMaker = [&maker] { maker.OpenMaker(); };
-  // Leaving the menu without entering the maker leaves the maker's backdrop too.
-  stickers.onClose = [&maker] {
-    if (!maker.makerUI->activeSelf()) maker.Dismiss();
-  };
-  for (const StickerPack& row : list.stickerPacks) maker.packNames.push_back(row.nameText);
-}
-
 }  // namespace
 
 void BuildWallpaperMaker(Scene& scene) {
@@ -156,8 +132,8 @@ void BuildWallpaperMaker(Scene& scene) {
   maker.editUI = edit;
   ControlPanel(edit, maker);
   maker.x = edit.PictureButton("close", "ui/close", 108).At(kTopRight, kCorner);
-
-  StickerMenuHooks(scene, maker);
+  // Over the wallpaper, clear of the unfolded panel.
+  maker.toastAt = backdrop.Stack().At(kTop, {0, -kToastFromTop});
 }
 
 }  // namespace tovalin

@@ -4,10 +4,12 @@
 #include <set>
 
 #include "engine/Object.h"
+#include "engine/draw/Particles.h"
 #include "engine/draw/PictureData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/interface/ClickEffect.h"
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/progression/away/ReturnManager.h"
@@ -19,6 +21,8 @@
 #include "game/progression/stickers/StickerArt.h"
 #include "game/progression/stickers/StickerBuyDataManager.h"
 #include "game/progression/stickers/StickerManager.h"
+#include "game/progression/wallpaper/WallpaperManager.h"
+#include "game/progression/wallpaper/ZUVImageGrid.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -64,6 +68,18 @@ TEST(CollectManager, ARowPaysOneLevelPerPressWhileItsCounterReachesTheGoal) {
 }
 
 // While the mission to open the wallpaper maker stands, the collection leads there until it is met.
+// The gems of a reward go with the window, and do not scatter over the sticker shop it leads to.
+TEST(CollectManager, TheRewardsGemsGoWithTheWindow) {
+  TestGame game;
+  game.Do("include play/steps/enter-early-village.play");
+  auto& collection = game.Get<CollectManager>();
+  game.Do("tap hud/collection\ntap quest-0/collect");
+  const Particles& gems = *collection.ce->effect[ClickEffect::kGems];
+  ASSERT_TRUE(gems.IsPlaying());
+  game.Do("tap collection/sticker-shop");
+  EXPECT_FALSE(gems.IsPlaying());
+}
+
 TEST(CollectManager, TheWallpaperMissionDecidesTheCollectionMark) {
   TestGame game;
   game.Do(kVillage);
@@ -152,15 +168,15 @@ TEST_F(Stickers, APackIsBoughtOnlyWithEnoughStarsAndOnlyOnce) {
 TEST_F(Stickers, OnlyThePickerHandsOnAStickerAndOnlyOwnedPacksOpenOutsideTheShop) {
   packs[2].get = true;
   shop.SetStickerBuyAlert(true);
-  std::vector<std::pair<int, Picture>> picked;
-  shop.pickSticker = [&picked](int index, Picture picture) { picked.emplace_back(index, picture); };
+  const Image& cell = *game.Get<WallpaperManager>().imgGrid->imgs[0].stickerImg;
+  const Picture before = cell.picture;
   StickerPackShow& page = *shop.spUI->stickerPackPages[2];
 
   shop.ShopInventoryOpen(true, false);
   EXPECT_TRUE(shop.stickerPacks[5].btn->interactable);
   shop.OpenPack(2);
   page.stickerBtns[1]->onClick.Raise();
-  EXPECT_THAT(picked, testing::IsEmpty());
+  EXPECT_EQ(cell.picture, before);
 
   for (bool inEditor : {false, true}) {
     shop.ShopInventoryOpen(false, inEditor);
@@ -172,9 +188,7 @@ TEST_F(Stickers, OnlyThePickerHandsOnAStickerAndOnlyOwnedPacksOpenOutsideTheShop
   EXPECT_FALSE(shop.stickerEditorAlerts[0]->activeSelf());
   shop.OpenPack(2);
   page.stickerBtns[1]->onClick.Raise();
-  ASSERT_THAT(picked, testing::SizeIs(1));
-  EXPECT_EQ(picked[0].first, 1);
-  EXPECT_EQ(picked[0].second, StickerPicture(2, 1));
+  EXPECT_EQ(cell.picture, StickerPicture(2, 1));
   EXPECT_FALSE(shop.win->activeSelf());
   EXPECT_FALSE(shop.spUI->win->activeSelf());
   shop.OpenPack(kStickerPackCount);  // Nothing there.

@@ -9,11 +9,13 @@
 #include "desktop/Services.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/draw/Pictures.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/foundation/interface/ZUVToastManager.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/cloud/GameData.h"
 #include "game/progression/capture/CaptureWindow.h"
@@ -55,9 +57,15 @@ TEST(ZUVImageGrid, FitsAsManyStepsAsTheLengthAndOneMoreHold) {
       {1080, 0.5f, 3},  {1080, 0.51f, 2}, {1080, 1, 2}, {1920, 0.2f, 6},
       {1920, 0.1f, 11}, {1920, 1, 2},     {1080, 0, 0}, {1000, 0.01f, 50},
   };
+  ZUVImageGrid grid;
   for (const auto& [length, step, cells] : cases) {
     SCOPED_TRACE(step);
-    EXPECT_EQ(ZUVImageGrid::CellsAlong(length, step, 50), cells);
+    grid.spacingX = grid.spacingY = step;
+    int rows = -1;
+    int columns = -1;
+    grid.CalculateGridSize(length, length, 1, 50, rows, columns);
+    EXPECT_EQ(rows, cells);
+    EXPECT_EQ(columns, cells);
   }
 }
 
@@ -213,10 +221,13 @@ TEST(CameraCanvasColorPicker, FollowsThePointerAndReportsOnlyChanges) {
 // A picture that cannot be handed over is told of, and the game and its controls come back.
 // The maker's share and the camera's, each failing: the player is told, and the game and its
 // controls come back.
+Picture ToastIcon() { return ZUVToastManager::Instance()->infoViewer->icon->picture; }
+
 void ShareFailsInTheMakerAndTheCamera(TestGame& game) {
   game.Do(kIntoMaker);
   game.Do("tap wallpaper/maker/share\nwait 0.2");
   game.Do("see The picture could not be shared");
+  EXPECT_EQ(ToastIcon(), Art("ui/notice"));
   auto& maker = game.Get<WallpaperManager>();
   EXPECT_FLOAT_EQ(maker.editUI->scale.x, 1);
   EXPECT_EQ(game.runtime().clock().timeScale, 1);
@@ -252,6 +263,15 @@ TEST(ShareScreen, ToldWhenItFailsAndGivesBackTheControlsAndTheTime) {
     ShareFailsInTheMakerAndTheCamera(game);
     EXPECT_THAT(game.Do("state").Find("pictures")->Dump(), "[]");
   }
+}
+
+// A picture kept is told of as done, not as a warning.
+TEST(ShareScreen, ToldWhereAPictureWentAsNewsOfSomethingDone) {
+  TestGame game;
+  game.Do(kVillage);
+  game.Do(kIntoMaker);
+  game.Do("tap wallpaper/maker/share\nwait 0.2\nsee Pictures");
+  EXPECT_EQ(ToastIcon(), Art("ui/done"));
 }
 
 // Each opening, the one that comes back from watching too, saves the progress to the cloud.

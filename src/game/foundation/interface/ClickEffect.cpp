@@ -11,4 +11,8 @@ void ClickEffect::ClickEffectShow(int effectNum, Vec2 pos) {
   effect[effectNum]->Restart();
 }
 
+void ClickEffect::ClickEffectClear(int effectNum) {
+  if (effectNum >= 0 && effectNum < std::ssize(effect)) effect[effectNum]->Clear();
+}
+
 }  // namespace tovalin

@@ -15,6 +15,8 @@ class ClickEffect : public Component {
 
   // `pos` is on the canvas: pass an object's `CanvasPosition`.
   void ClickEffectShow(int effectNum, Vec2 pos);
+  // Ends an effect at once, for a window that closes while it plays.
+  void ClickEffectClear(int effectNum);
 
   std::vector<Particles*> effect;
 

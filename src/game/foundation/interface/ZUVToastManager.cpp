@@ -7,8 +7,8 @@
 
 namespace tovalin {
 
-void ZUVToastManager::Toast(std::string_view message, const Object& target) {
-  if (ZUVToastManager* toast = Instance()) toast->ShowAt(message, target.CanvasPosition().y);
+void ZUVToastManager::Toast(std::string_view message, const Object& target, Icon icon) {
+  if (ZUVToastManager* toast = Instance()) toast->ShowAt(message, target.CanvasPosition().y, icon);
 }
 
 void ZUVToastManager::ToastWithUI(std::string_view message, const Object& target) {
@@ -43,8 +43,10 @@ void ZUVToastManager::Init() {
       .Complete();
 }
 
-void ZUVToastManager::ShowAt(std::string_view message, float height) {
+void ZUVToastManager::ShowAt(std::string_view message, float height, Icon icon) {
   Init();
+  const auto& icons = mToastAsset.toastIcons;
+  infoViewer->icon->picture = icons[icon < std::ssize(icons) ? icon : kNotice];
   infoViewer->toastText->SetText(message);
   infoFadeOut_.Retarget(height, height + kRise, mToastAsset.animationSpeed).Restart();
 }

@@ -18,7 +18,7 @@ class Label;
 struct ZUVToastAsset {
   std::vector<Color> textColors;  // At rest, and of a shown toast.
   std::vector<Color> bgColors;
-  std::vector<Picture> toastIcons;
+  std::vector<Picture> toastIcons;  // By `ZUVToastManager::Icon`.
   Picture bgSprite;
   float animationTime = 0;   // Seconds of the fade.
   float animationSpeed = 0;  // Canvas pixels a second.
@@ -40,8 +40,11 @@ class ZUVToastManager : public SingletonComponent<ZUVToastManager> {
  public:
   static constexpr float kRise = 150;
 
+  // A warning, or news of something done.
+  enum Icon { kNotice = 0, kDone = 1 };
+
   // The target may be on the canvas or in the world; for `ToastWithUI` it is on the canvas.
-  static void Toast(std::string_view message, const Object& target);
+  static void Toast(std::string_view message, const Object& target, Icon icon = kNotice);
   static void ToastWithUI(std::string_view message, const Object& target);
   static void ToastWithGUI(std::string_view /*message*/, const Object& /*target*/) {}
   static void Dismiss();
@@ -56,7 +59,7 @@ class ZUVToastManager : public SingletonComponent<ZUVToastManager> {
   void OnStart() override { Init(); }
 
   void Init();
-  void ShowAt(std::string_view message, float height);
+  void ShowAt(std::string_view message, float height, Icon icon = kNotice);
   void Appear();
   void SetShown(bool shown);
   std::array<Drawable*, 3> Parts() const;

@@ -30,7 +30,7 @@ std::optional<Sharing::Receipt> ShareScreen() {
   return path ? Component::platform().sharing.Share(*path) : std::nullopt;
 }
 
-Routine ShareScreenWithout(Object* controls, StringManager* texts) {
+Routine ShareScreenWithout(Object* controls, StringManager* texts, const Object* toastAt) {
   Component::clock().timeScale = 0;
   controls->SetScale(0);
   ZUVToastManager::Dismiss();
@@ -39,10 +39,12 @@ Routine ShareScreenWithout(Object* controls, StringManager* texts) {
   const std::optional<Sharing::Receipt> receipt = ShareScreen();
   controls->SetScale(1);
   Component::clock().timeScale = 1;
+  const Object& target = toastAt ? *toastAt : *controls;
   if (!receipt) {
-    ZUVToastManager::Toast(texts->GetLang("ShareFailed"), *controls);
+    ZUVToastManager::Toast(texts->GetLang("ShareFailed"), target);
   } else if (!receipt->keptIn.empty()) {
-    ZUVToastManager::Toast(Format(texts->GetLang("ShareKeptIn"), receipt->keptIn), *controls);
+    ZUVToastManager::Toast(Format(texts->GetLang("ShareKeptIn"), receipt->keptIn), target,
+                           ZUVToastManager::kDone);
   }
 }
 

@@ -19,7 +19,8 @@ std::optional<std::string> SaveScreen();
 std::optional<Sharing::Receipt> ShareScreen();
 
 // Stops the game and hides `controls` for one frame, and shares that. Both come back whatever
-// happens, and a toast tells where the picture went or that it is lost.
-Routine ShareScreenWithout(Object* controls, StringManager* texts);
+// happens, and a toast tells where the picture went or that it is lost. It rises from the height
+// of `toastAt`, or else of the controls.
+Routine ShareScreenWithout(Object* controls, StringManager* texts, const Object* toastAt = nullptr);
 
 }  // namespace tovalin

@@ -131,6 +131,8 @@ void CollectManager::Open() {
 
 void CollectManager::Close() {
   sc->ClickSound(AudioClipType::Click_Close_Window);
+  // The gems of a reward burst from its row, and go with the window.
+  ce->ClickEffectClear(ClickEffect::kGems);
   collectWin->bg->SetActive(false);
   collectWin->win->SetActive(false);
 }

@@ -14,6 +14,7 @@
 #include "game/progression/collection/CollectRow.h"
 #include "game/progression/stickers/StickerArt.h"
 #include "game/progression/stickers/StickerBuyDataManager.h"
+#include "game/progression/wallpaper/WallpaperManager.h"
 
 namespace tovalin {
 namespace {
@@ -112,12 +113,13 @@ void StickerShopUI::OpenPack(int num) {
   if (num < 0 || num >= std::ssize(spUI->stickerPackPages)) return;
   spUI->Show(true);
   spUI->title->SetText(stickerPacks[num].nameText->text());
-  chagneSticker = pickSticker;
+  chagneSticker = [this](int id, Picture picture) { wm->StickerImageChange(id, picture); };
   const bool picking = x->object().activeSelf();
   for (int i = 0; i < std::ssize(spUI->stickerPackPages); ++i) {
     StickerPackShow& page = *spUI->stickerPackPages[i];
     page.object().SetActive(i == num);
     if (picking && i == num) {
+      page.wm = wm;
       page.ssUI = this;
       page.SettingStickerListener(chagneSticker);
     } else {
@@ -127,10 +129,7 @@ void StickerShopUI::OpenPack(int num) {
 }
 
 void StickerManager::OnCreate() {
-  if (editorBtn)
-    editorBtn->onClick.Add([this] {
-      if (openMaker) openMaker();
-    });
+  editorBtn->onClick.Add([this] { wm->OpenMaker(); });
 }
 
 void StickerManager::BuySticker(int stickerId) {
@@ -152,13 +151,13 @@ void StickerManager::BuySticker(int stickerId) {
 }
 
 void StickerManager::Open() {
-  // Leaving the game from the shop is no time away.
-  raisedCapture_ = !gsl->isCapture;
+  // Leaving the game from the shop is no time away. The maker's close lets it count again.
   gsl->isCapture = true;
   ShopInventory(true);
   cm->Close();
-  if (menuUI) menuUI->SetActive(true);
-  if (editorBtn) editorBtn->object().SetActive(static_cast<bool>(openMaker));
+  wm->makerUI->SetActive(false);
+  menuUI->SetActive(true);
+  wm->titleText->SetText(gsl->stringManager->GetLang("StickerStore"));
   sc->ClickSound(AudioClipType::Click_Open_Window);
   star->SetText(Stars(gsl->data.star));
 }
@@ -171,12 +170,11 @@ void StickerManager::ShopInventory(bool isShop) {
 void StickerManager::CloseMenu() {
   shopInventoryUI->Show(false);
   shopInventoryUI->spUI->Show(false);
-  if (menuUI) menuUI->SetActive(false);
+  menuUI->SetActive(false);
   sc->ClickSound(AudioClipType::Click_Close_Window);
-  // Once the shop is closed, time away counts again, unless something else had stopped it.
-  if (raisedCapture_) gsl->isCapture = false;
-  raisedCapture_ = false;
-  if (onClose) onClose();
+  // Leaving the menu without entering the maker leaves the maker's backdrop too, and time away
+  // counts again.
+  if (!wm->makerUI->activeSelf()) wm->Dismiss();
 }
 
 }  // namespace tovalin

@@ -20,6 +20,7 @@ class StickerBuyDataManager;
 class StickerPackUI;
 class StickerShopUI;
 class StringManager;
+class WallpaperManager;
 
 // One pack's page in the pack view: a button for each of its stickers.
 class StickerPackShow : public Component {
@@ -32,6 +33,7 @@ class StickerPackShow : public Component {
   void SettingStickerListener(Listener listener);
   void RemoveStickerListener();
 
+  WallpaperManager* wm = nullptr;
   std::vector<Button*> stickerBtns;
   std::vector<Image*> stickerImgs;
   StickerShopUI* ssUI = nullptr;
@@ -96,14 +98,27 @@ class StickerShopUI : public Component {
   StickerBuyDataManager* sbdm = nullptr;
   StickerPackUI* spUI = nullptr;
   Button* x = nullptr;
-  // What a picked sticker is handed to: the wallpaper maker sets it.
-  StickerPackShow::Listener pickSticker;
+  WallpaperManager* wm = nullptr;  // Takes the sticker picked.
   StickerPackShow::Listener chagneSticker;
 
  private:
-  REFERENCES(gsl, sc, sm, win, bg, icon, winTitle, sbdm, spUI, x);
+  REFERENCES(gsl, sc, sm, win, bg, icon, winTitle, sbdm, spUI, x, wm);
 
   void OnCreate() override;
+};
+
+// Views of a list of single stickers, for a scene that lays one out; no rule reads them.
+struct Sticker {
+  Image* back = nullptr;
+  Button* btn = nullptr;
+  Object* newIcon = nullptr;
+};
+
+struct StickerListBtn {
+  Button* btn = nullptr;
+  Object* stickerList = nullptr;
+  int listBlankHeight = 0;
+  Object* newIcon = nullptr;
 };
 
 // Buys sticker packs with stars, and opens the sticker list.
@@ -115,23 +130,20 @@ class StickerManager : public Component {
   void ShopInventory(bool isShop);
   void CloseMenu();
 
-  Object* menuUI = nullptr;  // Optional: the wallpaper maker's menu around the list.
+  Object* menuUI = nullptr;  // The wallpaper maker's menu around the list.
   StickerShopUI* shopInventoryUI = nullptr;
   CollectManager* cm = nullptr;
   StickerBuyDataManager* sbdm = nullptr;
+  WallpaperManager* wm = nullptr;
   GameSaveLoad* gsl = nullptr;
   SoundClick* sc = nullptr;
   Label* star = nullptr;
-  Button* editorBtn = nullptr;  // Into the wallpaper maker; shown while `openMaker` is set.
-  std::function<void()> openMaker;
-  std::function<void()> onClose;  // Told after the menu closes.
+  Button* editorBtn = nullptr;  // Into the wallpaper maker.
 
  private:
-  REFERENCES(shopInventoryUI, cm, sbdm, gsl, sc, star);
+  REFERENCES(menuUI, shopInventoryUI, cm, sbdm, wm, gsl, sc, star, editorBtn);
 
   void OnCreate() override;
-
-  bool raisedCapture_ = false;
 };
 
 }  // namespace tovalin

@@ -112,8 +112,10 @@ void CameraCanvasColorPicker::SetRandomColor() {
   Setup(ColorFromDraws(red, green, draw()));
 }
 
+Vec2 CameraCanvasColorPicker::GetWidgetSize(const Box& widget) { return widget.size(); }
+
 bool CameraCanvasColorPicker::GetLocalMouse(const Box& widget, Vec2& result) {
-  const Vec2 size = widget.size();
+  const Vec2 size = GetWidgetSize(widget);
   const Vec2 local = widget.object().ScreenTransform().Inverse() * input().pointer() + size / 2;
   result = {std::clamp(local.x, 0.0f, size.x), std::clamp(local.y, 0.0f, size.y)};
   return local.x >= 0 && local.y >= 0 && local.x <= size.x && local.y <= size.y;
@@ -177,18 +179,20 @@ void CameraCanvasColorPicker::OnFrame() {
       return;
     case Drag::Hue:
       GetLocalMouse(*hueGO, p);
-      hue_ = p.y / hueGO->size().y * 6;
+      hue_ = p.y / GetWidgetSize(*hueGO).y * 6;
       ApplyHue();
       ApplySaturationValue();
-      hueKnob->anchor.y = p.y / hueGO->size().y;
+      hueKnob->anchor.y = p.y / GetWidgetSize(*hueGO).y;
       break;
-    case Drag::Square:
+    case Drag::Square: {
       GetLocalMouse(*satvalGO, p);
-      saturation_ = p.x / satvalGO->size().x;
-      value_ = p.y / satvalGO->size().y;
+      const Vec2 square = GetWidgetSize(*satvalGO);
+      saturation_ = p.x / square.x;
+      value_ = p.y / square.y;
       ApplySaturationValue();
       satvalKnob->anchor = {saturation_, value_};
       break;
+    }
   }
   if (input().released()) _update = Drag::None;
 }

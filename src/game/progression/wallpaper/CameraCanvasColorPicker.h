@@ -42,6 +42,7 @@ class CameraCanvasColorPicker : public Component {
 
   // The pointer from `widget`'s lower left corner, kept within it; false when it lies outside.
   static bool GetLocalMouse(const Box& widget, Vec2& result);
+  static Vec2 GetWidgetSize(const Box& widget);
 
   float hue() const { return hue_; }
   float saturation() const { return saturation_; }

@@ -1,5 +1,7 @@
 #include "game/progression/wallpaper/WallpaperManager.h"
 
+#include <functional>
+
 #include "base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "game/progression/capture/Screenshot.h"
 #include "game/progression/missions/MissionCode.h"
 #include "game/progression/missions/MissionManager.h"
+#include "game/progression/stickers/StickerManager.h"
 #include "game/progression/wallpaper/CameraCanvasColorPicker.h"
 #include "game/progression/wallpaper/ZUVImageGrid.h"
 
@@ -21,10 +24,7 @@ void WallpaperManager::OnCreate() {
   foldBtn->onClick.Add([this] { Fold(); });
   openBtn->onClick.Add([this] { Open(); });
   x->onClick.Add([this] { Close(); });
-  menuBtn->onClick.Add([this] {
-    makerUI->SetActive(false);
-    if (sm.open) sm.open();
-  });
+  menuBtn->onClick.Add([this] { sm->Open(); });
   stickerBtn->onClick.Add([this] { StartRoutine(SetSingleImg()); });
   shareBtn->onClick.Add([this] { ShareImg(); });
   patternSet[0]->onClick.Add([this] { StartRoutine(SetPatternImg()); });
@@ -53,20 +53,13 @@ void WallpaperManager::Open() {
   mm->MissionClearCheck(MissionCode::OpenWallpaperMaker, 0, 1);
   bgColor->SetActive(true);
   makerUI->SetActive(false);
-  // Raised before the menu opens, so that closing the menu leaves it to the maker's close.
-  gsl->isCapture = true;
-  if (sm.open) {
-    sm.open();
-  } else {
-    // Without a sticker menu the way leads straight on.
-    OpenMaker();
-  }
+  sm->Open();
 }
 
 void WallpaperManager::OpenMaker() {
   bgColor->SetActive(true);
-  if (sm.hide) sm.hide();
-  if (sm.hideMenu) sm.hideMenu();
+  sm->shopInventoryUI->Show(false);
+  sm->menuUI->SetActive(false);
   makerUI->SetActive(true);
   titleText->SetText(gsl->stringManager->GetLang("BGEditor"));
   sc->ClickSound(AudioClipType::Click_Open_Window);
@@ -79,7 +72,8 @@ void WallpaperManager::Close() {
 }
 
 void WallpaperManager::Dismiss() {
-  if (sm.hide) sm.hide();
+  sm->shopInventoryUI->spUI->Show(false);
+  sm->shopInventoryUI->Show(false);
   bgColor->SetActive(false);
   gsl->isCapture = false;
 }
@@ -94,11 +88,10 @@ void WallpaperManager::Fold() {
 
 Routine WallpaperManager::ChooseSticker(bool single) {
   imgSet = {};
-  choosing_ = true;
-  sm.openPicker();
-  const std::function<bool()> listShown = sm.listShown;
-  co_await Until([listShown] { return !listShown(); });
-  choosing_ = false;
+  StickerShopUI& list = *sm->shopInventoryUI;
+  list.ShopInventoryOpen(false, true);
+  const std::function<bool()> closed = [&list] { return !list.win->activeSelf(); };
+  co_await Until(closed);
   if (!imgSet) co_return;
   imgGrid->SetSingleImg(single);
   sliderGapX->interactable = !single;
@@ -113,15 +106,16 @@ void WallpaperManager::StickerImageChange(int /*id*/, Picture img) {
 void WallpaperManager::ShareImg() { StartRoutine(Share()); }
 
 Routine WallpaperManager::Share() {
-  co_await ShareScreenWithout(editUI, gsl->stringManager);
+  co_await ShareScreenWithout(editUI, gsl->stringManager, toastAt);
   sc->ClickSound(AudioClipType::Motion_End);
 }
 
 void WallpaperManager::ChangeText() {
   StringManager& strings = *gsl->stringManager;
   const std::string packName = strings.GetLang("StickerPackName");
-  for (int i = 0; i < std::ssize(packNames); ++i) {
-    packNames[i]->SetText(Format(packName, strings.GetLang(Format("StickerPackName{0}", i))));
+  const std::vector<StickerPack>& rows = sm->shopInventoryUI->stickerPacks;
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    rows[i].nameText->SetText(Format(packName, strings.GetLang(Format("StickerPackName{0}", i))));
   }
   constexpr std::array<const char*, 7> kKeys{"Pattern",     "CenterPattern", "RepeatPattern",
                                              "StickerSize", "IntervalTB",    "IntervalRL",

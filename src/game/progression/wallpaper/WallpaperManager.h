@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/draw/Picture.h"
@@ -20,6 +18,7 @@ class MissionManager;
 class Object;
 class Slider;
 class SoundClick;
+class StickerManager;
 class ZUVImageGrid;
 
 // The wallpaper maker: an owned sticker, once in the centre or as a pattern, on a colour of the
@@ -42,23 +41,15 @@ class WallpaperManager : public Component {
   Routine SetSingleImg() { return ChooseSticker(true); }
   Routine SetPatternImg() { return ChooseSticker(false); }
 
-  // The sticker menu and its list, as the sticker shop shows them.
-  struct StickerMenu {
-    std::function<void()> open;        // The menu, in the shop's mode.
-    std::function<void()> openPicker;  // The list, to pick a sticker of an owned pack.
-    std::function<void()> hide;        // The pack view and the list.
-    std::function<void()> hideMenu;
-    std::function<bool()> listShown;
-  };
-  StickerMenu sm;
-
   GameSaveLoad* gsl = nullptr;
   MissionManager* mm = nullptr;
   SoundClick* sc = nullptr;
+  StickerManager* sm = nullptr;  // The sticker menu and its list.
 
   Object* makerUI = nullptr;
   Label* titleText = nullptr;
-  Object* editUI = nullptr;  // All that a shared picture leaves out.
+  Object* editUI = nullptr;   // All that a shared picture leaves out.
+  Object* toastAt = nullptr;  // Optional: the height above the panel where a share is told of.
   CameraCanvasColorPicker* colorPicker = nullptr;
   Image* bgColor = nullptr;
   Animator* anim = nullptr;  // "Maker", unfolded, and "Fold".
@@ -75,13 +66,10 @@ class WallpaperManager : public Component {
   Slider* sliderGapX = nullptr;
 
   std::array<Label*, 7> texts{};
-  std::vector<Label*> packNames;  // Of the sticker list's rows, pack i in row i.
   ZUVImageGrid* imgGrid = nullptr;
 
-  bool choosing() const { return choosing_; }
-
  private:
-  REFERENCES(gsl, mm, sc, makerUI, titleText, editUI, colorPicker, bgColor, anim, openBtn, x,
+  REFERENCES(gsl, mm, sc, sm, makerUI, titleText, editUI, colorPicker, bgColor, anim, openBtn, x,
              foldBtn, menuBtn, stickerBtn, shareBtn, patternSet, sliderSize, sliderGapY, sliderGapX,
              texts, imgGrid);
 
@@ -92,7 +80,6 @@ class WallpaperManager : public Component {
   Routine Share();
 
   Picture imgSet;
-  bool choosing_ = false;
 };
 
 }  // namespace tovalin

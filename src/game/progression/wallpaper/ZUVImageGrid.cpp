@@ -45,23 +45,30 @@ void ZUVImageGrid::SetSingleImg(bool isSingleImg) {
   SetImgEnabled(0, 1, true);
   SetImgEnabled(1, static_cast<int>(imgs.size()), false);
   const Vec2 area = Area();
-  imgs[0].stickerRect->object().SetScale(size);
+  SetSize(0, 1, size);
   Place(0, {area.x * 0.5f, area.y * -0.5f});
   // Every pattern has its cells at the same size; the single sticker may have been resized alone.
   prev_Pattern_Img_Cnt = -1;
 }
 
-int ZUVImageGrid::CellsAlong(float length, float step, int maxImgCnt) {
-  const float stride = step * length;
-  const float count = (stride + length) / stride;
-  if (!std::isfinite(count)) return 0;
-  return std::clamp(static_cast<int>(count), 0, maxImgCnt);
+void ZUVImageGrid::CalculateGridSize(float canvasWidth, float canvasHeight, float /*aspectRatio*/,
+                                     int cellCount, int& rows, int& columns) const {
+  // A step of nothing fits no cell at all.
+  const auto along = [cellCount](float length, float step) {
+    const float stride = step * length;
+    const float count = (stride + length) / stride;
+    if (!std::isfinite(count)) return 0;
+    return std::clamp(static_cast<int>(count), 0, cellCount);
+  };
+  columns = along(canvasWidth, spacingX);
+  rows = along(canvasHeight, spacingY);
 }
 
 void ZUVImageGrid::SetGrid() {
   const Vec2 area = Area();
-  const int columns = CellsAlong(area.x, spacingX, maxImgCnt);
-  const int rows = CellsAlong(area.y, spacingY, maxImgCnt);
+  int rows = 0;
+  int columns = 0;
+  CalculateGridSize(area.x, area.y, area.x / area.y, maxImgCnt, rows, columns);
   const float stepX = spacingX * area.x;
   const float stepY = spacingY * area.y;
   const int cells = std::min(static_cast<int>(imgs.size()), maxImgCnt);
@@ -79,7 +86,7 @@ void ZUVImageGrid::SetGrid() {
   SetImgEnabled(0, count, true);
   SetImgEnabled(count, static_cast<int>(imgs.size()), false);
   // A cell that comes back, or a pattern that follows the single sticker, takes the current size.
-  for (int k = 0; k < count; ++k) imgs[k].stickerRect->object().SetScale(size);
+  SetSize(0, count, size);
 }
 
 void ZUVImageGrid::SetImgEnabled(int start, int end, bool enabled) {
@@ -112,11 +119,12 @@ void ZUVImageGrid::SetGridXY(float x, float y) {
 
 void ZUVImageGrid::SetSize(float value) {
   size = value;
-  if (_isSingleImg) {
-    imgs[0].stickerRect->object().SetScale(value);
-    return;
-  }
-  for (const StickerEditable& cell : imgs) cell.stickerRect->object().SetScale(value);
+  SetSize(0, _isSingleImg ? 1 : static_cast<int>(imgs.size()), value);
+}
+
+void ZUVImageGrid::SetSize(int start, int end, float value) {
+  const int last = std::min(end, static_cast<int>(imgs.size()));
+  for (int k = std::max(start, 0); k < last; ++k) imgs[k].stickerRect->object().SetScale(value);
 }
 
 void ZUVImageGrid::ChangeSprite(Picture sprite) {

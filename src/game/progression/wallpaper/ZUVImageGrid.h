@@ -31,8 +31,10 @@ class ZUVImageGrid : public Component {
   void SetGridY(float spacingY);
   void SetGridXY(float spacingX, float spacingY);
 
-  // How many columns or rows of `step` (a share of `length`) fill it, at most `maxImgCnt`.
-  static int CellsAlong(float length, float step, int maxImgCnt);
+  // How many rows and columns of the current steps fill a canvas, each at most `cellCount`: as
+  // many steps as the length holds, and one more. The aspect ratio plays no part.
+  void CalculateGridSize(float canvasWidth, float canvasHeight, float aspectRatio, int cellCount,
+                         int& rows, int& columns) const;
 
   bool isSingleImg() const { return _isSingleImg; }
   // The cells that show now.
@@ -53,6 +55,7 @@ class ZUVImageGrid : public Component {
   Vec2 Area() const;
   void SetGrid();
   void SetImgEnabled(int start, int end, bool enabled);
+  void SetSize(int start, int end, float size);
   void Place(int cell, Vec2 position);
 
   int prev_Pattern_Img_Cnt = -1;
