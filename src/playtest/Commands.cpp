@@ -215,21 +215,11 @@ Fields BackendCommand(Driver& driver, Arguments& arguments) {
   if (!services.backend) throw CommandFailure("the game was given a backend of its own");
   Store store(services.folder.File("backend.sqlite"));
   const std::string what = arguments.Word();
-  if (what == "publish") {
-    const std::string version = arguments.Word();
-    const int priority = static_cast<int>(arguments.Number());
-    const double daysAgo = arguments.IsEmpty() ? 0 : arguments.Number();
-    arguments.End();
-    if (!store.Publish(version, priority, daysAgo))
-      throw CommandFailure("cannot publish " + version);
-  } else if (what == "ban" || what == "unban") {
-    arguments.End();
-    const User& user = User::Instance();
-    if (!user.IsSignedIn() || !store.SetBanned(user.mainUser->uid, what == "ban")) {
-      throw CommandFailure("no account is signed in");
-    }
-  } else {
-    throw CommandFailure("backend publish VERSION PRIORITY [DAYS_AGO], ban or unban");
+  if (what != "ban" && what != "unban") throw CommandFailure("backend ban or unban");
+  arguments.End();
+  const User& user = User::Instance();
+  if (!user.IsSignedIn() || !store.SetBanned(user.mainUser->uid, what == "ban")) {
+    throw CommandFailure("no account is signed in");
   }
   return {};
 }
