@@ -102,17 +102,6 @@ int main(int argc, char** argv) {
   setValue->add_option("name", name, "tutorialGems or reviewGems")->required();
   setValue->add_option("value", value, "A whole number")->required();
 
-  CLI::App* publish = app.add_subcommand("publish", "Publish a release of the game in the store");
-  addDatabase(publish);
-  std::string version;
-  int priority = 0;
-  double daysAgo = 0;
-  publish->add_option("version", version, "Numbers joined by dots, such as 3.1.0")->required();
-  publish->add_option("--priority", priority, "How urgent the update is, 0 to 5")
-      ->check(CLI::Range(0, Store::kMaxPriority));
-  publish->add_option("--days-ago", daysAgo, "Published so many days before now")
-      ->check(CLI::NonNegativeNumber);
-
   try {
     app.parse(argc, argv);
     if (serve->parsed()) {
@@ -126,9 +115,6 @@ int main(int argc, char** argv) {
       Require(Store(database).SetBanned(uid, ban->parsed()), "there is no account " + uid);
     } else if (setValue->parsed()) {
       Require(Store(database).SetRemoteValue(name, value), "there is no remote value " + name);
-    } else if (publish->parsed()) {
-      Require(Store(database).Publish(version, priority, daysAgo),
-              version + " is not a version, or is published already");
     }
     return 0;
   } catch (const CLI::ParseError& error) {

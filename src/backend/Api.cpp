@@ -276,12 +276,6 @@ void AddRoutes(httplib::Server& server, Store& store) {
                }
                Answer(call.response, Json{std::move(values)}.Dump(), kJson);
              }));
-  // The store's answer about updates is public, as a store page is.
-  server.Get("/store1/update", Guarded([&store](const Request& request, Response& response) {
-               const std::string version = Field(request, "version");
-               if (!Store::VersionNumbers(version)) throw Refusal{400, "version is not a version"};
-               AnswerRecord(response, store.UpdateFor(version));
-             }));
   const std::string at = "/api1/main/";
   AddRecordRoutes(server, store, at);
   AddAccountRoutes(server, store, at);

@@ -82,14 +82,4 @@ struct SignInReply {
   FIELDS(uid, createDate, player, token)
 };
 
-// What the store tells of releases newer than the installed version. `stalenessDays` counts the
-// whole days since the first of them came out, or is -1 when there is none.
-struct UpdateReply {
-  bool available = false;
-  int priority = 0;
-  int stalenessDays = -1;
-
-  FIELDS(available, priority, stalenessDays)
-};
-
 }  // namespace tovalin

@@ -1,6 +1,5 @@
 #include "backend/Store.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "backend/Secrets.h"
@@ -76,11 +75,6 @@ CREATE TABLE IF NOT EXISTS remote_values (
   name TEXT PRIMARY KEY,
   value INTEGER NOT NULL
 );
-CREATE TABLE IF NOT EXISTS releases (
-  version TEXT PRIMARY KEY,
-  priority INTEGER NOT NULL,
-  published INTEGER NOT NULL
-);
 INSERT OR IGNORE INTO remote_values VALUES ('tutorialGems', 500), ('reviewGems', 1000);
 PRAGMA user_version = 1;
 )";
@@ -90,31 +84,7 @@ std::int64_t Now() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-constexpr std::int64_t kDayMilliseconds = 24 * 60 * 60 * 1000;
-
 }  // namespace
-
-std::optional<std::vector<int>> Store::VersionNumbers(std::string_view version) {
-  constexpr std::size_t kMaxParts = 8;
-  constexpr int kMaxPart = 1'000'000;
-  std::vector<int> numbers;
-  std::size_t digits = 0;
-  for (const char c : version) {
-    if (c == '.') {
-      if (digits == 0 || numbers.size() == kMaxParts) return std::nullopt;
-      digits = 0;
-      continue;
-    }
-    if (c < '0' || c > '9') return std::nullopt;
-    if (digits++ == 0) numbers.push_back(0);
-    if (numbers.back() > kMaxPart) return std::nullopt;
-    numbers.back() = numbers.back() * 10 + (c - '0');
-  }
-  if (digits == 0) return std::nullopt;
-  // 3.1 and 3.1.0 are the same version.
-  while (numbers.size() > 1 && numbers.back() == 0) numbers.pop_back();
-  return numbers;
-}
 
 Store::Store(const std::string& file) : database_(file) { database_.Execute(kSchema); }
 
@@ -380,50 +350,6 @@ bool Store::SetRemoteValue(std::string_view name, int value) {
       .Bind(2, name)
       .Run();
   return database_.Changes() == 1;
-}
-
-bool Store::PublishAt(std::string_view version, int priority, std::int64_t published) {
-  const std::optional<std::vector<int>> numbers = VersionNumbers(version);
-  if (!numbers || priority < 0 || priority > kMaxPriority) return false;
-  // Kept in one spelling, so that 3.1 and 3.1.0 are one release.
-  std::string spelled;
-  for (const int number : *numbers)
-    spelled += (spelled.empty() ? "" : ".") + std::to_string(number);
-  std::lock_guard lock(mutex_);
-  Statement(database_,
-            "INSERT OR IGNORE INTO releases (version, priority, published) VALUES (?, ?, ?)")
-      .Bind(1, spelled)
-      .Bind(2, priority)
-      .Bind(3, published)
-      .Run();
-  return database_.Changes() == 1;
-}
-
-bool Store::Publish(std::string_view version, int priority, double daysAgo) {
-  return PublishAt(
-      version, priority,
-      Now() - static_cast<std::int64_t>(daysAgo * static_cast<double>(kDayMilliseconds)));
-}
-
-// Every release newer than the installed one counts: the most urgent of them sets the priority,
-// and the oldest of them how long the installed version has been out of date.
-UpdateReply Store::UpdateFor(std::string_view installed) {
-  const std::optional<std::vector<int>> mine = VersionNumbers(installed);
-  UpdateReply reply;
-  if (!mine) return reply;
-  std::lock_guard lock(mutex_);
-  std::optional<std::int64_t> firstNewer;
-  Statement all(database_, "SELECT version, priority, published FROM releases");
-  while (all.Step()) {
-    if (VersionNumbers(all.Text(0)) <= mine) continue;
-    reply.available = true;
-    reply.priority = std::max(reply.priority, static_cast<int>(all.Number(1)));
-    firstNewer = std::min(firstNewer.value_or(all.Number(2)), all.Number(2));
-  }
-  if (firstNewer)
-    reply.stalenessDays =
-        static_cast<int>(std::max<std::int64_t>(Now() - *firstNewer, 0) / kDayMilliseconds);
-  return reply;
 }
 
 }  // namespace tovalin

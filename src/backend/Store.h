@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "backend/Database.h"
 #include "backend/Records.h"
@@ -13,8 +12,8 @@
 namespace tovalin {
 
 // The backend's lasting state in one SQLite file: accounts and their sign-ins, cloud records, user
-// records, coupons, bans, the remote values and the store's releases. Tokens and player secrets are
-// kept only as hashes. Every call is whole, and calls from several threads take turns.
+// records, coupons, bans and the remote values. Tokens and player secrets are kept only as hashes.
+// Every call is whole, and calls from several threads take turns.
 class Store {
  public:
   // Opens the file, and lays out the tables when it is new. Throws when it cannot.
@@ -59,15 +58,6 @@ class Store {
   bool AddCoupon(std::string_view code, const CouponGift& gift);
   bool SetBanned(std::string_view uid, bool banned);
   bool SetRemoteValue(std::string_view name, int value);
-
-  // The store's releases of the game. A version is numbers joined by dots, compared number by
-  // number; publishing one that is there already, or that is not a version, changes nothing.
-  static constexpr int kMaxPriority = 5;
-  bool PublishAt(std::string_view version, int priority, std::int64_t publishedMilliseconds);
-  bool Publish(std::string_view version, int priority, double daysAgo = 0);
-  // What the store tells a game of version `installed` about newer ones.
-  UpdateReply UpdateFor(std::string_view installed);
-  static std::optional<std::vector<int>> VersionNumbers(std::string_view version);
 
  private:
   SignInReply NewSignIn(std::string_view uid);

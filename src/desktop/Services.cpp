@@ -39,7 +39,7 @@ Services::Services(const LaunchOptions& options, SystemClock& clock)
       notifications(disk, folder.File("notifications.jsonl")),
       ads(settings, clock, replies),
       http(HttpOptions(settings)),
-      storeUpdates(settings, http, device.Info().appVersion),
+      storeUpdates(settings, replies),
       files(disk, folder.File("files")) {
   if (!settings.Text("backend.url").empty()) return;
   try {
@@ -82,7 +82,6 @@ Platform Services::With(Graphics& graphics, Audio& audio, Links& links) {
 void Services::DeliverReplies() {
   replies.Deliver();
   http.Poll();
-  storeUpdates.Deliver();
 }
 
 }  // namespace tovalin

@@ -15,8 +15,8 @@
 #include "desktop/standins/NoAndroid.h"
 #include "desktop/standins/NoPushMessaging.h"
 #include "desktop/standins/PictureFolder.h"
+#include "desktop/standins/PresetStoreUpdates.h"
 #include "desktop/standins/Replies.h"
-#include "desktop/standins/StoreListing.h"
 #include "desktop/storage/DataFolder.h"
 #include "desktop/storage/Disk.h"
 #include "desktop/storage/FilePreferences.h"
@@ -59,7 +59,7 @@ struct Services {
   NotificationJournal notifications;
   AdCard ads;
   CurlHttpClient http;
-  StoreListing storeUpdates;
+  PresetStoreUpdates storeUpdates;
   NoAndroid android;
   FolderFiles files;  // In "files" of the data folder.
   // Runs inside the game, on a free port of this machine, when no backend's address is set.

@@ -215,14 +215,7 @@ Fields BackendCommand(Driver& driver, Arguments& arguments) {
   if (!services.backend) throw CommandFailure("the game was given a backend of its own");
   Store store(services.folder.File("backend.sqlite"));
   const std::string what = arguments.Word();
-  if (what == "publish") {
-    const std::string version = arguments.Word();
-    const int priority = static_cast<int>(arguments.Number());
-    const double daysAgo = arguments.IsEmpty() ? 0 : arguments.Number();
-    arguments.End();
-    if (!store.Publish(version, priority, daysAgo))
-      throw CommandFailure("cannot publish " + version);
-  } else if (what == "coupon") {
+  if (what == "coupon") {
     const std::string code = arguments.Word();
     const int gems = static_cast<int>(arguments.Number());
     arguments.End();
@@ -234,8 +227,7 @@ Fields BackendCommand(Driver& driver, Arguments& arguments) {
       throw CommandFailure("no account is signed in");
     }
   } else {
-    throw CommandFailure(
-        "backend publish VERSION PRIORITY [DAYS_AGO], coupon CODE GEMS, ban or unban");
+    throw CommandFailure("backend coupon CODE GEMS, ban or unban");
   }
   return {};
 }

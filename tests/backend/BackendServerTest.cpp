@@ -376,25 +376,6 @@ TEST_F(BackendServerTest, TheProbeIsOpenAndTheRemoteValuesCanBeChanged) {
   EXPECT_EQ(values(), R"({"reviewGems":1200,"tutorialGems":500})");
 }
 
-TEST_F(BackendServerTest, TheStoreTellsOfNewerReleasesToAnyone) {
-  const auto update = [&](const std::string& query) {
-    return Client().Get("/store1/update?" + query);
-  };
-  EXPECT_EQ(update("version=1.0")->body, R"({"available":false,"priority":0,"stalenessDays":-1})");
-  Store admin(Database());
-  EXPECT_TRUE(admin.Publish("1.2", 2, 3.5));
-  EXPECT_TRUE(admin.Publish("1.10", 4, 1));
-  EXPECT_FALSE(admin.Publish("1.10.0", 5)) << "the same version";
-  EXPECT_FALSE(admin.Publish("1..2", 5));
-  EXPECT_EQ(update("version=1.0.9")->body, R"({"available":true,"priority":4,"stalenessDays":3})");
-  EXPECT_EQ(update("version=1.9")->body, R"({"available":true,"priority":4,"stalenessDays":1})");
-  EXPECT_EQ(update("version=1.10")->body, R"({"available":false,"priority":0,"stalenessDays":-1})");
-  for (const char* query :
-       {"", "version=", "version=beta", "version=1.-2", "version=1&version=2"}) {
-    EXPECT_EQ(StatusOf(update(query)), 400) << query;
-  }
-}
-
 TEST_F(BackendServerTest, AStartThatCannotWorkSaysWhy) {
   BackendServer taken({.database = folder.File("other.sqlite")});
   EXPECT_THAT([&] { taken.Start(server.port()); },

@@ -136,15 +136,16 @@ TEST(BadBackendSlowTest, NoFrameWaitsForABadBackendAndNothingIsLost) {
   }
 }
 
-// Whatever the backend does, the start asks it about updates briefly, then goes on to the village.
-TEST(BadBackendSlowTest, TheStartGoesOnWhenTheStoreCannotTell) {
+// Whatever the backend does, the start goes on to the village, and the store's answer does not
+// depend on it.
+TEST(BadBackendSlowTest, TheStartGoesOnWhateverTheBackendDoes) {
   for (const Fault fault : kFaults) {
     SCOPED_TRACE(static_cast<int>(fault));
     BadBackend backend(fault);
     TestGame game({.scene = kBootScene, .backend = backend.url(), .settingsJson = kQuickTimeOuts});
     game.Wait(7);
     EXPECT_EQ(game.scene().name(), kMainScene);
-    EXPECT_FALSE(game.platform().preferences.Has(ZUVUpdateManager::kStampKey));
+    EXPECT_TRUE(game.platform().preferences.Has(ZUVUpdateManager::kStampKey));
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/Store.h"
 #include "desktop/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -16,7 +15,14 @@
 namespace tovalin {
 namespace {
 
-// The boot scene of a fresh game over its own backend, before the store is asked.
+// The settings of a store that has an update of that priority, out so many days (negative for
+// a store that does not tell).
+std::string StoreUpdate(int priority, double daysOut = 0) {
+  return R"({"standIns": {"storeUpdate": {"available": true, "priority": )" +
+         std::to_string(priority) + R"(, "daysOut": )" + std::to_string(daysOut) + "}}}";
+}
+
+// The boot scene of a fresh game, before the store is asked.
 struct Boot {
   explicit Boot(LaunchOptions options = {})
       : game([&] {
@@ -24,7 +30,6 @@ struct Boot {
           return options;
         }()) {}
 
-  Store Backend() { return Store(game.services().folder.File("backend.sqlite")); }
   void StampChecked(double hoursAgo) {
     game.platform().preferences.SetText(
         ZUVUpdateManager::kStampKey,
@@ -54,33 +59,30 @@ TEST(UpdateSlowTest, TheStoreForcesAnUpdateByItsPriorityAndAge) {
                         {3, 30, false},
                         {4, 6.5, false},
                         {4, 7.5, true},
+                        {4, -1, false},
                         {5, 0, true}}) {
-    Boot boot;
-    ASSERT_TRUE(boot.Backend().Publish("9.0", c.priority, c.daysOut));
+    Boot boot({.settingsJson = StoreUpdate(c.priority, c.daysOut)});
     EXPECT_EQ(boot.Stopped(), c.forced) << c.priority << " " << c.daysOut;
     EXPECT_FALSE(boot.Stamped()) << "an update is asked about again at the next start";
   }
 }
 
-TEST(UpdateSlowTest, AnOlderOrAMissingReleaseLetsTheGameOnAndIsNotAskedAgainForADay) {
+TEST(UpdateSlowTest, NoUpdateLetsTheGameOnAndIsNotAskedAgainForADay) {
   {
     Boot boot;
-    ASSERT_TRUE(boot.Backend().Publish("0.9.9", 5));
-    ASSERT_TRUE(boot.Backend().Publish("1.0", 5)) << "the installed version, written shorter";
     EXPECT_FALSE(boot.Stopped());
     EXPECT_TRUE(boot.Stamped());
   }
 
   for (const auto& [hoursAgo, asked] : {std::pair{23.0, false}, {25.0, true}, {-48.0, false}}) {
-    Boot again;
+    Boot again({.settingsJson = StoreUpdate(5)});
     again.StampChecked(hoursAgo);
-    ASSERT_TRUE(again.Backend().Publish("1.0.1", 5));
     EXPECT_EQ(again.Stopped(), asked) << hoursAgo;
   }
 }
 
 TEST(UpdateSlowTest, AStoreThatCannotBeAskedLetsTheGameOnAndIsAskedAgain) {
-  Boot boot({.backend = "http://127.0.0.1:1"});
+  Boot boot({.settingsJson = R"({"standIns": {"storeUpdate": {"unreachable": true}}})"});
   EXPECT_FALSE(boot.Stopped());
   EXPECT_FALSE(boot.Stamped());
 }
@@ -90,8 +92,7 @@ TEST(UpdateSlowTest, TheAlertSpeaksTheSystemsLanguageOrEnglish) {
   EXPECT_EQ(ZUVAlertWin::UpdateTextsFor("zh").cancel, "游戏结束");
   EXPECT_EQ(ZUVAlertWin::UpdateTextsFor("zh-Hant").cancel, "遊戲結束");
 
-  Boot boot({.language = "fr"});
-  ASSERT_TRUE(boot.Backend().Publish("2.0", 0));
+  Boot boot({.settingsJson = StoreUpdate(0), .language = "fr"});
   ASSERT_TRUE(boot.Stopped());
   EXPECT_EQ(boot.game.Get<ZUVUpdateManager>().alertWin->okBtnText->text(), "Mise à jour");
 
