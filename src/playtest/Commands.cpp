@@ -16,6 +16,7 @@
 #include "playtest/Gestures.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/JsonPath.h"
+#include "playtest/Roam.h"
 #include "playtest/Sight.h"
 #include "playtest/State.h"
 
@@ -234,6 +235,13 @@ Fields QuitCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+Fields RoamCommand(Driver& driver, Arguments& arguments) {
+  const double seconds = arguments.Seconds();
+  const auto seed = arguments.IsEmpty() ? 1 : static_cast<std::uint64_t>(arguments.Number());
+  arguments.End();
+  return Roam(driver, seconds, seed);
+}
+
 constexpr Command kCommands[] = {
     {"wait", WaitCommand, /*worksAfterQuit=*/true},
     {"tap", TapCommand},
@@ -258,6 +266,7 @@ constexpr Command kCommands[] = {
     {"crash", CrashCommand},
     {"quit", QuitCommand, /*worksAfterQuit=*/true},
     {"kill", KillCommand, /*worksAfterQuit=*/true},
+    {"roam", RoamCommand},
 };
 
 }  // namespace

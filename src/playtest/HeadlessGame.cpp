@@ -44,6 +44,11 @@ HeadlessGame::~HeadlessGame() = default;
 // While an ad covers the screen the game is paused, and only the ad's time runs.
 void HeadlessGame::RunFrame(Draw draw) {
   if (HasQuit()) return;
+  PlayFrame(draw);
+  if (afterFrame) afterFrame();
+}
+
+void HeadlessGame::PlayFrame(Draw draw) {
   clock().Tick();
   services().DeliverReplies();
   AdCard& ad = services().ads;

@@ -55,8 +55,13 @@ class HeadlessGame {
   // What the next `Relaunch` starts with.
   LaunchOptions options;
 
+  // Called after every frame of every run, for a harness that watches the game as it plays.
+  std::function<void()> afterFrame;
+
  private:
   struct Run;
+
+  void PlayFrame(Draw draw);
 
   Simulation simulation_;
   Builder builder_;
