@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,10 +41,14 @@ class CurlHttpClient : public HttpClient {
 
   std::size_t underWay() const { return transfers_.size(); }
 
+  // Given each request's result as it ends, when set, so that a test can damage any reply.
+  std::function<void(HttpResult&)> alters;
+
  private:
   struct Transfer;
 
   void Finish(Transfer& transfer, int code);
+  void Conclude(Transfer& transfer, int code);
   void Remove(void* easy);
 
   Options options_;

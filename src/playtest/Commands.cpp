@@ -18,6 +18,7 @@
 #include "playtest/JsonPath.h"
 #include "playtest/Roam.h"
 #include "playtest/Sight.h"
+#include "playtest/Spoil.h"
 #include "playtest/State.h"
 
 namespace tovalin {
@@ -242,6 +243,13 @@ Fields RoamCommand(Driver& driver, Arguments& arguments) {
   return Roam(driver, seconds, seed);
 }
 
+Fields SpoilCommand(Driver& driver, Arguments& arguments) {
+  const int rounds = static_cast<int>(arguments.Number());
+  const auto seed = arguments.IsEmpty() ? 1 : static_cast<std::uint64_t>(arguments.Number());
+  arguments.End();
+  return Spoil(driver, rounds, seed);
+}
+
 constexpr Command kCommands[] = {
     {"wait", WaitCommand, /*worksAfterQuit=*/true},
     {"tap", TapCommand},
@@ -267,6 +275,7 @@ constexpr Command kCommands[] = {
     {"quit", QuitCommand, /*worksAfterQuit=*/true},
     {"kill", KillCommand, /*worksAfterQuit=*/true},
     {"roam", RoamCommand},
+    {"spoil", SpoilCommand},
 };
 
 }  // namespace

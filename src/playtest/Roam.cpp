@@ -13,42 +13,14 @@
 #include "playtest/HeadlessGame.h"
 #include "playtest/JsonPath.h"
 #include "playtest/Progress.h"
-#include "playtest/Sight.h"
+#include "playtest/Soundness.h"
 #include "playtest/State.h"
 
 namespace tovalin {
 namespace {
 
 constexpr int kMovesShown = 25;            // The last moves a failure quotes.
-constexpr int kBackPresses = 12;           // Enough to close any stack of windows.
 constexpr double kProbeEverySeconds = 90;  // Of game time, between tries of the back key.
-constexpr double kStartPatience = 60;
-constexpr std::string_view kExitCancel = "exit/cancel";
-
-struct Target {
-  std::string name;
-  float x = 0, y = 0, width = 0, height = 0;
-};
-
-std::vector<Target> EnabledTargets(HeadlessGame& game) {
-  const Json sight{DescribeSight(game)};
-  std::vector<Target> found;
-  const Json* targets = sight.Find("targets");
-  if (!targets || !targets->As<Json::Array>()) return found;
-  for (const Json& target : *targets->As<Json::Array>()) {
-    const Json* enabled = target.Find("enabled");
-    if (!enabled || !enabled->As<bool>() || !*enabled->As<bool>()) continue;
-    const Json* rect = target.Find("rect");
-    const auto number = [rect](int i) {
-      const auto* list = rect ? rect->As<Json::Array>() : nullptr;
-      return list && std::ssize(*list) > i ? static_cast<float>((*list)[i].Number().value_or(0))
-                                           : 0;
-    };
-    found.push_back(
-        {*target.Find("name")->As<std::string>(), number(0), number(1), number(2), number(3)});
-  }
-  return found;
-}
 
 class Roamer {
  public:
@@ -90,22 +62,32 @@ class Roamer {
   // Notices each save as the player record on disk changes, and keeps what it held.
   void Watch() {
     ++frames_;
+    NoticeSave();
+  }
+
+  // Leaving without a frame, for time away, saves too.
+  void NoticeSave() {
     const std::string file = game_.services().folder.File("preferences.json");
     std::string stored = Disk::Read(file).value_or("");
     if (stored.empty() || stored == storedRecord_) return;
-    storedRecord_ = std::move(stored);
     std::optional<Progress> progress = Progress::Of(game_);
     if (!progress) return;
+    storedRecord_ = std::move(stored);
     progress->TakeStoredRecord(file);
     saved_ = std::move(progress);
     ++saves_;
   }
 
+  // A failure that already says where it happened.
+  struct Fault : CommandFailure {
+    using CommandFailure::CommandFailure;
+  };
+
   [[noreturn]] void Fail(const std::string& what) {
     std::string text = Format("roam seed {0}, at game second {1}: {2}; the last moves:", seed_,
                               static_cast<std::int64_t>(Played()), what);
     for (const std::string& line : recent_) text += "\n  " + line;
-    throw CommandFailure(text);
+    throw Fault(text);
   }
 
   void Do(const std::string& line) {
@@ -114,14 +96,8 @@ class Roamer {
     ++moves_;
     const std::optional<Driver::Answer> answer = driver_.Execute(line);
     if (answer && answer->error) Fail(line + " failed: " + *answer->error);
+    NoticeSave();
     if (game_.HasQuit()) Restart(Leaving::ByItself);
-  }
-
-  std::string TapLine(const std::string& command, float x, float y) {
-    const Size window = game_.graphics().windowSize();
-    x = std::clamp(x, 0.f, static_cast<float>(window.width - 1));
-    y = std::clamp(y, 0.f, static_cast<float>(window.height - 1));
-    return Format("{0} {1} {2}", command, std::lround(x), std::lround(y));
   }
 
   std::string AnyPoint() {
@@ -130,8 +106,8 @@ class Roamer {
   }
 
   std::string OnTarget(const std::string& command, const Target& target) {
-    return TapLine(command, target.x + target.width * static_cast<float>(Between(0.2, 0.8)),
-                   target.y + target.height * static_cast<float>(Between(0.2, 0.8)));
+    return TapOn(game_, command, target, static_cast<float>(Between(0.2, 0.8)),
+                 static_cast<float>(Between(0.2, 0.8)));
   }
 
   void Move() {
@@ -205,44 +181,48 @@ class Roamer {
     }
     recent_.push_back(line);
     if (std::ssize(recent_) > kMovesShown) recent_.pop_front();
-    const std::optional<Driver::Answer> answer = driver_.Execute(line);
-    if (answer && answer->error) Fail(line + " failed: " + *answer->error);
+    if (how == Leaving::Crash) {
+      // A crash writes nothing, so the files on disk are those of the last save.
+      const std::string file = game_.services().folder.File("preferences.json");
+      const std::string before = Disk::Read(file).value_or("");
+      bool wrote = false;
+      game_.Relaunch(static_cast<double>(later),
+                     [&] { wrote = Disk::Read(file).value_or("") != before; });
+      if (wrote) Fail("the preferences were written as the game crashed");
+    } else {
+      const std::optional<Driver::Answer> answer = driver_.Execute(line);
+      if (answer && answer->error) Fail(line + " failed: " + *answer->error);
+    }
     AwaitProgress();
-    if (!kept) return;
     const std::optional<Progress> now = Progress::Of(game_);
-    if (const auto lost = Shortfall(*kept, *now)) {
+    if (const auto lost = kept ? Shortfall(*kept, *now) : std::nullopt) {
       Fail(Format("after \"{0}\" the game lost progress: {1}; it had {2}, now {3}", line, *lost,
                   Json{kept->ToJson()}.Dump(), Json{now->ToJson()}.Dump()));
     }
+    // What a start loads is what is on disk: the last save, from now on.
+    saved_ = now;
+    saved_->TakeStoredRecord(game_.services().folder.File("preferences.json"));
   }
 
-  // Runs until the scene holds the progress, as after a start.
   void AwaitProgress() {
-    for (int left = FramesIn(kStartPatience); !Progress::Of(game_); --left) {
-      if (left == 0) Fail("the game never reached a scene with the progress");
-      game_.RunFrame();
-      if (game_.HasQuit()) Fail("the game quit while it started");
-    }
-    const Json state{StateOf(game_)};
-    const Json* problems = state.Find("problems");
-    if (problems && problems->As<Json::Array>() && !problems->As<Json::Array>()->empty()) {
-      Fail("the scene reports " + problems->Dump());
+    try {
+      AwaitSoundStart(game_);
+    } catch (const Fault&) {
+      throw;
+    } catch (const CommandFailure& failure) {
+      Fail(failure.what());
     }
   }
 
-  // From wherever the player is, the back key closes what is open and at last offers to leave.
   void ProbeEscape() {
     ++probes_;
-    for (int press = 0; press < kBackPresses; ++press) {
-      Do("key back");
-      Do("wait 1");
-      for (const Target& target : EnabledTargets(game_)) {
-        if (('/' + target.name).ends_with('/' + std::string(kExitCancel))) {
-          return Do(OnTarget("tap", target));
-        }
-      }
+    try {
+      ProbeWayOut(game_, [this](const std::string& line) { Do(line); });
+    } catch (const Fault&) {
+      throw;
+    } catch (const CommandFailure& failure) {
+      Fail(failure.what());
     }
-    Fail(Format("{0} presses of the back key never brought up the prompt to leave", kBackPresses));
   }
 
   Driver& driver_;
