@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMovesShown = 25;            // The last moves a failure quotes.
 constexpr double kProbeEverySeconds = 90;  // Of game time, between tries of the back key.
+constexpr double kDay = 24 * 3600;
 
 class Roamer {
  public:
@@ -148,19 +149,22 @@ class Roamer {
     return Restart(Leaving::InOrder);
   }
 
-  // Mostly short pauses; sometimes a night away, or the wall clock turned back.
+  // Mostly short pauses; sometimes a night or weeks away, or the wall clock turned back.
   void Away() {
     double seconds = Between(1, 120);
     if (Chance(0.3)) seconds = Between(600, 12 * 3600);
-    if (Chance(0.05)) seconds = -Between(60, 2 * 24 * 3600);
+    if (Chance(0.05)) seconds = Between(kDay, 30 * kDay);
+    if (Chance(0.05)) seconds = -Between(60, 2 * kDay);
     seconds = std::round(seconds);
     awaySeconds_ += static_cast<std::int64_t>(std::abs(seconds));
     Do(Format("away {0}", seconds));
   }
 
+  // How much later by the wall clock a restart comes; now and then the clock was turned back.
   double LaterBy() {
     if (Chance(0.6)) return 0;
-    return std::round(Chance(0.7) ? Between(1, 300) : Between(600, 24 * 3600));
+    if (Chance(0.1)) return -std::round(Between(60, 2 * kDay));
+    return std::round(Chance(0.7) ? Between(1, 300) : Between(600, kDay));
   }
 
   enum class Leaving { Crash, InOrder, ByItself };
