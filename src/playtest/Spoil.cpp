@@ -87,9 +87,9 @@ class Spoiler {
     game_.Quit();
     origin_ = ReadFolder(folder_);
     kept_ = *Progress::Of(game_);
-    static constexpr void (Spoiler::*kRounds[])() = {
-        &Spoiler::OneCopy, &Spoiler::WholeFile, &Spoiler::ProtectedStorage,
-        &Spoiler::Values,  &Spoiler::Record,    &Spoiler::Replies};
+    static constexpr void (Spoiler::*kRounds[])() = {&Spoiler::OneCopy, &Spoiler::WholeFile,
+                                                     &Spoiler::Keepers, &Spoiler::Values,
+                                                     &Spoiler::Record,  &Spoiler::Replies};
     for (round_ = 0; round_ < rounds; ++round_) {
       (this->*kRounds[round_ % std::size(kRounds)])();
     }
@@ -230,11 +230,14 @@ class Spoiler {
     ExpectKept(original);
   }
 
-  void ProtectedStorage() {
-    Begin("protectedStorage");
+  // The protected storage and the database of the backend that runs inside the game.
+  void Keepers() {
+    Begin("keepers");
     StartFrom([&](Files& files) {
       for (const auto& [path, bytes] : origin_) {
-        if (path.starts_with("credentials") && Chance(0.7)) Damage(files, path);
+        if ((path.starts_with("credentials") || path.starts_with("backend")) && Chance(0.6)) {
+          Damage(files, path);
+        }
       }
     });
     ExpectKept();

@@ -13,7 +13,7 @@ class Driver;
 // the way out on the back key and keeps what it can. A round damages one of:
 // - one copy of a save file or of the preferences: all progress is kept;
 // - every copy of one save file, or both of the preferences: all that lives elsewhere is kept;
-// - the protected storage: all progress is kept;
+// - the protected storage or the database of the backend inside the game: all progress is kept;
 // - values of the preferences, with a checksum that fits: the facilities and gems are kept;
 // - a cloud record as it is received: refused, all progress is kept; taken, the game plays on;
 // - replies of the backend, during a spell of random play: nothing is lost at a save.
