@@ -26,7 +26,7 @@ using Files = std::map<std::string, std::string>;
 
 constexpr std::string_view kPreferences = "preferences.json";
 constexpr std::string_view kBackupEndings[] = {".bak", ".bin"};
-constexpr double kRepliesPlaySeconds = 120;
+constexpr double kRepliesPlaySeconds = 60;
 constexpr double kSpoiledReplyShare = 0.4;
 
 bool IsKept(std::string_view path) { return path != "lock" && !path.ends_with(".jsonl"); }
