@@ -1,6 +1,7 @@
 #include "game/foundation/save/PlayerPreferences.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include "base/Parse.h"
 #include "base/Record.h"
@@ -107,13 +108,19 @@ void WriteFields(Preferences& store, const Record auto& record) {
   });
 }
 
+// The mantissa of an amount of coins: a finite number, and not below zero.
+bool IsMantissa(std::string_view text) {
+  const std::optional<float> number = ParseNumber<float>(text);
+  return number && std::isfinite(*number) && *number >= 0;
+}
+
 }  // namespace
 
 void ReadPreferences(const Preferences& store, PlayerData& data) {
   const PlayerData before = data;
   ReadFields(store, data);
-  if (!ParseNumber<float>(data.moneyNum)) data.moneyNum = before.moneyNum;
-  if (!ParseNumber<float>(data.moneySecNum)) data.moneySecNum = before.moneySecNum;
+  if (!IsMantissa(data.moneyNum)) data.moneyNum = before.moneyNum;
+  if (!IsMantissa(data.moneySecNum)) data.moneySecNum = before.moneySecNum;
 }
 
 void ReadPreferences(const Preferences& store, CashCouponData& coupons) {

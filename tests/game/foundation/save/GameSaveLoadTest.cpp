@@ -107,6 +107,20 @@ TEST(GameSaveLoad, AStoredValueThatCannotBeUsedCountsAsAbsent) {
              expect player.reviewed false)");
 }
 
+TEST(GameSaveLoad, AStoredAmountThatNoPlayCanReachCountsAsAbsent) {
+  for (const std::string_view mantissa : {"-5", "-0.5", "nan", "inf", "1e999"}) {
+    SCOPED_TRACE(mantissa);
+    TestGame game;
+    Preferences& store = game.platform().preferences;
+    store.SetText("moneyNum", mantissa);
+    store.SetText("moneySecNum", mantissa);
+    store.Flush();
+    game.Crash();
+    game.Do(R"(expect balance.num 80
+               expect income.num 0)");
+  }
+}
+
 TEST(GameSaveLoad, APasswordAmongThePreferencesMovesToProtectedStorage) {
   TestGame game;
   game.platform().preferences.SetText("authPW", "whiskers");
