@@ -20,7 +20,8 @@ constexpr std::string_view kExitCancel = "/exit/cancel";
 
 // Amounts that no play can make.
 std::optional<std::string> Nonsense(const Json& state) {
-  for (const std::string_view path : {"balance.num", "income.num", "gems"}) {
+  for (const std::string_view path : {"balance.num", "income.num", "gems", "player.energy",
+                                      "player.star", "player.point", "player.cash"}) {
     const Json* found = FindPath(state, path);
     const std::optional<double> number = found ? found->Number() : std::nullopt;
     if (!number || !std::isfinite(*number) || *number < 0) {

@@ -50,6 +50,19 @@ constexpr Rule kRules[] = {
     {.field = "devCnt", .least = -1, .most = facility::kCount - 1},
     {.field = "quickNumDev", .least = -1, .most = facility::kCount - 1},
     {.field = "language", .key = "Language", .least = -1, .most = Language::kCount - 1},
+    // Counts that no play takes below zero.
+    {.field = "adCntSaved", .least = 0},
+    {.field = "point", .least = 0},
+    {.field = "cash", .least = 0},
+    {.field = "star", .least = 0},
+    {.field = "outingFinishCat", .least = 0},
+    {.field = "energyADCnt", .least = 0},
+    {.field = "adCnt", .least = 0},
+    {.field = "energy", .least = 0},
+    {.field = "boxFreeCnt", .least = 0},
+    {.field = "boxCashCnt", .least = 0},
+    {.field = "cashCouponCnt1", .least = 0},
+    {.field = "cashCouponCnt2", .least = 0},
 };
 
 Rule RuleFor(std::string_view field) {
