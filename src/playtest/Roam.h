@@ -17,7 +17,7 @@ class Driver;
 // - a start of the game does not reach a scene that holds the progress within a minute,
 // - after a crash, the coins, gems, facilities, levels or cats are fewer than at the last save,
 //   or after an orderly restart fewer than when it quit,
-// - a scene reports unwired references,
+// - a start reports unwired references, or amounts below zero or not finite,
 // - the back key, pressed again and again, never brings up the prompt to leave the game.
 // Answers what it did.
 Json::Object Roam(Driver& driver, double seconds, std::uint64_t seed);

@@ -14,7 +14,7 @@ class Driver;
 // - one copy of a save file or of the preferences: all progress is kept;
 // - every copy of one save file, or both of the preferences: all that lives elsewhere is kept;
 // - the protected storage or the database of the backend inside the game: all progress is kept;
-// - values of the preferences, with a checksum that fits: the facilities and gems are kept;
+// - values of the preferences, with a checksum that fits: the facility levels are kept;
 // - a cloud record as it is received: refused, all progress is kept; taken, the game plays on;
 // - replies of the backend, during a spell of random play: nothing is lost at a save.
 // Damage is bits turned over, bytes garbled, files cut short, emptied or removed. Answers how many
