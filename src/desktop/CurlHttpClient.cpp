@@ -174,6 +174,12 @@ void CurlHttpClient::Poll() {
 
 void CurlHttpClient::Finish(Transfer& transfer, int code) {
   HttpResult& result = transfer.call->result;
+  Conclude(transfer, code);
+  if (alters) alters(result);
+}
+
+void CurlHttpClient::Conclude(Transfer& transfer, int code) {
+  HttpResult& result = transfer.call->result;
   if (code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);

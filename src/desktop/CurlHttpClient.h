@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,10 +43,14 @@ class CurlHttpClient : public HttpClient {
   // Every request begun, refused ones too.
   std::uint64_t sent() const { return sent_; }
 
+  // Given each request's result as it ends, when set, so that a test can damage any reply.
+  std::function<void(HttpResult&)> alters;
+
  private:
   struct Transfer;
 
   void Finish(Transfer& transfer, int code);
+  void Conclude(Transfer& transfer, int code);
   void Remove(void* easy);
 
   Options options_;

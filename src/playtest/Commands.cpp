@@ -19,7 +19,9 @@
 #include "playtest/Gestures.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/JsonPath.h"
+#include "playtest/Roam.h"
 #include "playtest/Sight.h"
+#include "playtest/Spoil.h"
 #include "playtest/State.h"
 
 namespace tovalin {
@@ -269,6 +271,20 @@ Fields QuitCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+Fields RoamCommand(Driver& driver, Arguments& arguments) {
+  const double seconds = arguments.Seconds();
+  const auto seed = arguments.IsEmpty() ? 1 : static_cast<std::uint64_t>(arguments.Number());
+  arguments.End();
+  return Roam(driver, seconds, seed);
+}
+
+Fields SpoilCommand(Driver& driver, Arguments& arguments) {
+  const int rounds = static_cast<int>(arguments.Number());
+  const auto seed = arguments.IsEmpty() ? 1 : static_cast<std::uint64_t>(arguments.Number());
+  arguments.End();
+  return Spoil(driver, rounds, seed);
+}
+
 constexpr Command kCommands[] = {
     {"wait", WaitCommand, /*worksAfterQuit=*/true},
     {"tap", TapCommand},
@@ -295,6 +311,8 @@ constexpr Command kCommands[] = {
     {"crash", CrashCommand},
     {"quit", QuitCommand, /*worksAfterQuit=*/true},
     {"kill", KillCommand, /*worksAfterQuit=*/true},
+    {"roam", RoamCommand},
+    {"spoil", SpoilCommand},
 };
 
 }  // namespace

@@ -44,6 +44,11 @@ HeadlessGame::~HeadlessGame() = default;
 // While an ad covers the screen the game is paused, and only the ad's time runs.
 void HeadlessGame::RunFrame(Draw draw) {
   if (HasQuit()) return;
+  PlayFrame(draw);
+  if (afterFrame) afterFrame();
+}
+
+void HeadlessGame::PlayFrame(Draw draw) {
   clock().Tick();
   services().DeliverReplies();
   AdCard& ad = services().ads;
@@ -104,10 +109,14 @@ void HeadlessGame::Quit() {
 
 bool HeadlessGame::HasQuit() const { return !run_ || run_->hasQuit; }
 
-void HeadlessGame::Relaunch(double secondsLater) {
+void HeadlessGame::Relaunch(double secondsLater, const std::function<void()>& whileDown) {
   if (run_) simulation_.clock = clock().UtcNow() + TimeSpan::Seconds(secondsLater);
   run_.reset();
+  if (whileDown) whileDown();
   auto run = std::make_unique<Run>(options, simulation_);
+  run->services.http.alters = [this](HttpResult& result) {
+    if (altersReplies) altersReplies(result);
+  };
   run->runtime = Launch(run->services, run->platform, simulation_.seed, options.scene, builder_);
   run_ = std::move(run);
 }

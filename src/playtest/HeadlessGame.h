@@ -5,6 +5,7 @@
 
 #include "desktop/LaunchOptions.h"
 #include "engine/Runtime.h"
+#include "platform/HttpClient.h"
 #include "platform/InputEvent.h"
 #include "playtest/Peripherals.h"
 #include "playtest/Simulation.h"
@@ -41,7 +42,8 @@ class HeadlessGame {
 
   // Starts the game again on the same folder, `secondsLater` by the wall clock. A game that has not
   // quit is dropped with nothing saved, as in a crash. Every reference into the old run dangles.
-  void Relaunch(double secondsLater = 0);
+  // `whileDown` runs when the old run is gone and the new one not yet begun.
+  void Relaunch(double secondsLater = 0, const std::function<void()>& whileDown = {});
 
   Runtime& runtime();
   Platform& platform() { return runtime().platform(); }
@@ -55,8 +57,15 @@ class HeadlessGame {
   // What the next `Relaunch` starts with.
   LaunchOptions options;
 
+  // Called after every frame of every run, for a harness that watches the game as it plays.
+  std::function<void()> afterFrame;
+  // Given every backend reply of every run before the game sees it, when set.
+  std::function<void(HttpResult&)> altersReplies;
+
  private:
   struct Run;
+
+  void PlayFrame(Draw draw);
 
   Simulation simulation_;
   Builder builder_;

@@ -128,6 +128,7 @@ TEST(GameDataManager, ARecordThatTheGameCouldNotRunWithChangesNothing) {
       [](GameData& r) { r.decoLevelList[3] = 11; },
       [](GameData& r) { r.skillDataList[0] = -1; },
       [](GameData& r) { r.jweCheckList[1] = -2'000'000'000; },
+      [](GameData& r) { r.jweUsedList[1] += 3; },  // More gems spent than were ever had.
       [](GameData& r) { r.catData.resize(15); },
       [](GameData& r) { r.catData[1].catID = 14; },
       [](GameData& r) {

@@ -37,10 +37,19 @@ int Lookup(const auto& table, auto kind) {
   return entry < table.size() ? table[entry] : 0;
 }
 
+// An entry that a ledger lacks counts as none.
 int Worth(const auto& amounts, const std::vector<int>& counts) {
   int sum = 0;
-  for (std::size_t i = 0; i < amounts.size(); ++i) sum += amounts[i] * counts[i];
+  for (std::size_t i = 0; i < amounts.size(); ++i) sum += amounts[i] * Lookup(counts, i);
   return sum;
+}
+
+int Earned(const std::vector<int>& earnings, int bought, int devCnt) {
+  int gems = Lookup(earnings, kStartingGems) + Worth(kEarnings, earnings) + bought;
+  for (int devNum = Lookup(earnings, kLastUnpaidFacility) + 1; devNum <= devCnt; ++devNum) {
+    gems += DevDataManager::GetBuildGem(devNum);
+  }
+  return gems;
 }
 
 }  // namespace
@@ -87,14 +96,15 @@ void JweChecker::OnLateFrame() {
 }
 
 int JweChecker::GetJwe() const {
-  int gems = jweCheckList[kStartingGems] + Worth(kEarnings, jweCheckList) + bm->GetCashBought();
-  for (int devNum = jweCheckList[kLastUnpaidFacility] + 1; devNum <= gsl->data.devCnt; ++devNum) {
-    gems += DevDataManager::GetBuildGem(devNum);
-  }
-  return gems;
+  return Earned(jweCheckList, bm->GetCashBought(), gsl->data.devCnt);
 }
 
 int JweChecker::GetJweUsed() const { return Worth(kPrices, jweUsedList); }
+
+int JweChecker::Balance(const std::vector<int>& earnings, const std::vector<int>& spendings,
+                        int bought, int devCnt) {
+  return Earned(earnings, bought, devCnt) - Worth(kPrices, spendings);
+}
 int JweChecker::GetEarnCashByNum(GemEarn kind) { return Lookup(kEarnings, kind); }
 int JweChecker::GetUseCashByNum(GemSpend kind) { return Lookup(kPrices, kind); }
 

@@ -1,6 +1,7 @@
 #include "game/foundation/save/PlayerPreferences.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include "base/Parse.h"
 #include "base/Record.h"
@@ -49,6 +50,19 @@ constexpr Rule kRules[] = {
     {.field = "devCnt", .least = -1, .most = facility::kCount - 1},
     {.field = "quickNumDev", .least = -1, .most = facility::kCount - 1},
     {.field = "language", .key = "Language", .least = -1, .most = Language::kCount - 1},
+    // Counts that no play takes below zero.
+    {.field = "adCntSaved", .least = 0},
+    {.field = "point", .least = 0},
+    {.field = "cash", .least = 0},
+    {.field = "star", .least = 0},
+    {.field = "outingFinishCat", .least = 0},
+    {.field = "energyADCnt", .least = 0},
+    {.field = "adCnt", .least = 0},
+    {.field = "energy", .least = 0},
+    {.field = "boxFreeCnt", .least = 0},
+    {.field = "boxCashCnt", .least = 0},
+    {.field = "cashCouponCnt1", .least = 0},
+    {.field = "cashCouponCnt2", .least = 0},
 };
 
 Rule RuleFor(std::string_view field) {
@@ -107,13 +121,19 @@ void WriteFields(Preferences& store, const Record auto& record) {
   });
 }
 
+// The mantissa of an amount of coins: a finite number, and not below zero.
+bool IsMantissa(std::string_view text) {
+  const std::optional<float> number = ParseNumber<float>(text);
+  return number && std::isfinite(*number) && *number >= 0;
+}
+
 }  // namespace
 
 void ReadPreferences(const Preferences& store, PlayerData& data) {
   const PlayerData before = data;
   ReadFields(store, data);
-  if (!ParseNumber<float>(data.moneyNum)) data.moneyNum = before.moneyNum;
-  if (!ParseNumber<float>(data.moneySecNum)) data.moneySecNum = before.moneySecNum;
+  if (!IsMantissa(data.moneyNum)) data.moneyNum = before.moneyNum;
+  if (!IsMantissa(data.moneySecNum)) data.moneySecNum = before.moneySecNum;
 }
 
 void ReadPreferences(const Preferences& store, CashCouponData& coupons) {

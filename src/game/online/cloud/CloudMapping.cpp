@@ -204,6 +204,17 @@ void FillRecord(GameData& record, const GameSaveLoad& gsl) {
   }
 }
 
+namespace {
+
+// No record can have spent more gems than it earned and bought.
+int GemsLeft(const GameData& record) {
+  int bought = 0;
+  for (const int item : record.buyList) bought += BuyManager::GemsOf(item);
+  return JweChecker::Balance(record.jweCheckList, record.jweUsedList, bought, record.devCnt);
+}
+
+}  // namespace
+
 bool IsPlayable(const GameData& record, const GameSaveLoad& gsl) {
   constexpr int kLargestCount = MissionDataManager::kLargestCount;
   const int missionCount = static_cast<int>(gsl.mdm->missionDataList.size());
@@ -220,7 +231,7 @@ bool IsPlayable(const GameData& record, const GameSaveLoad& gsl) {
          ToyDecoDataManager::IsSoundLevels(record.toyLevelList) &&
          ToyDecoDataManager::IsSoundLevels(record.decoLevelList) &&
          JweChecker::IsSoundEarnings(record.jweCheckList) &&
-         JweChecker::IsSoundSpendings(record.jweUsedList);
+         JweChecker::IsSoundSpendings(record.jweUsedList) && GemsLeft(record) >= 0;
 }
 
 void ApplyRecord(const GameData& received, GameSaveLoad& gsl) {

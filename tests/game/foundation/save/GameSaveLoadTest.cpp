@@ -107,6 +107,35 @@ TEST(GameSaveLoad, AStoredValueThatCannotBeUsedCountsAsAbsent) {
              expect player.reviewed false)");
 }
 
+TEST(GameSaveLoad, AStoredAmountThatNoPlayCanReachCountsAsAbsent) {
+  for (const std::string_view mantissa : {"-5", "-0.5", "nan", "inf", "1e999"}) {
+    SCOPED_TRACE(mantissa);
+    TestGame game;
+    Preferences& store = game.platform().preferences;
+    store.SetText("moneyNum", mantissa);
+    store.SetText("moneySecNum", mantissa);
+    store.Flush();
+    game.Crash();
+    game.Do(R"(expect balance.num 80
+               expect income.num 0)");
+  }
+}
+
+TEST(GameSaveLoad, AStoredCountBelowZeroCountsAsAbsent) {
+  const std::pair<std::string_view, std::string_view> kCounts[] = {
+      {"energy", "player.energy 3"},         {"star", "player.star 0"},
+      {"point", "player.point 0"},           {"cash", "player.cash 0"},
+      {"boxFreeCnt", "player.boxFreeCnt 0"}, {"outingFinishCat", "player.outingFinishCat 0"},
+      {"adCnt", "player.adCnt 0"},           {"cashCouponCnt2", "coupons.cashCouponCnt2 0"},
+  };
+  TestGame game;
+  Preferences& store = game.platform().preferences;
+  for (const auto& [key, expected] : kCounts) store.SetInt(key, -3);
+  store.Flush();
+  game.Crash();
+  for (const auto& [key, expected] : kCounts) game.Do("expect " + std::string(expected));
+}
+
 TEST(GameSaveLoad, APasswordAmongThePreferencesMovesToProtectedStorage) {
   TestGame game;
   game.platform().preferences.SetText("authPW", "whiskers");
