@@ -150,6 +150,7 @@ TEST(AndroidAarTest, ShowsAShortToastFromTheActivitysThread) {
   EXPECT_EQ(bridge.made, "") << "nothing until the activity's thread runs the step";
   ASSERT_EQ(bridge.activity->steps.size(), 1u);
   bridge.activity->steps[0]();
+  bridge.activity->steps.clear();  // The step holds the activity.
   EXPECT_EQ(bridge.made, "android.widget.Toast.makeText(activity, test, 0)");
   EXPECT_EQ(bridge.toast->calls, std::vector<std::string>{"show"});
 }
