@@ -189,9 +189,8 @@ Walk FullVillage() {
 // A release that must be installed stops the game before it starts.
 Walk Update() {
   return {"an update",
-          {.scene = kBootScene},
-          "until scene \"Scene/Velmaro_NEW\" 5\nrestart\nbackend publish 1.1.0 5\n"
-          "until scene \"Scene/Velmaro_NEW\" 5\nrestart 90000",
+          {.scene = kBootScene, .settingsFile = TestFilesFolder() + "/fixtures/store-update.json"},
+          "wait 0.5",
           {{"the update alert", "wait 3"}}};
 }
 
