@@ -130,6 +130,10 @@ def launch_once(binary, display_name):
         display.focus(0)  # To no window at all, as when another program is in front.
         time.sleep(1)
         unfocused = ticks_over(10)
+        display.focus(window)  # And it wakes again, with its sound.
+        time.sleep(1)
+        if game.poll() is not None or ticks_over(2) == 0:
+            raise RuntimeError("the game did not wake when its window had the focus again")
         return to_title, focused, unfocused, resident_kib(game.pid)
     finally:
         game.terminate()
