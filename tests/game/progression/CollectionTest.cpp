@@ -237,10 +237,9 @@ TEST(StickerArt, EveryStickerIsItsOwnDrawingWithAnEdge) {
       1);
   EXPECT_THAT(painted, testing::HasSubstr(R"(<g id="edge-a" fill="none" stroke="#ffffff" >)"));
   EXPECT_THAT(painted, testing::HasSubstr(R"(<circle fill="#ffffff" ></circle><rect />)"));
-  EXPECT_THAT(
-      painted,
-      testing::HasSubstr(R"(<g id="a" fill="none" stroke="none" fill-opacity=".5">)"
-                         R"(<circle fill="#123" opacity="0.3"></circle><rect opacity="1"/>)"));
+  EXPECT_THAT(painted, testing::HasSubstr(
+                           R"(<g id="a" fill="none" stroke="none" fill-opacity=".5">)"
+                           R"(<circle fill="#123" opacity="0.3"></circle><rect opacity="1"/>)"));
 }
 
 }  // namespace

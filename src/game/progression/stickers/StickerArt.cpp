@@ -81,14 +81,15 @@ std::optional<std::string_view> EndingName(std::string_view run,
   return found;
 }
 
-// Gives each attribute written name="value" to `rewrite`, with the name as far back as letters,
-// digits and dashes go. What it returns takes the place of that attribute, named from where
-// `rewrite` says; nothing leaves the attribute as it is.
+// What takes the place of an attribute: its name's last `nameSize` characters and its value.
 struct Rewritten {
-  std::size_t nameSize;  // How much of the run the rewrite replaces, from its end.
+  std::size_t nameSize;
   std::string text;
 };
 
+// Gives each attribute written name="value" to `rewrite`, with the name as far back as letters,
+// digits and dashes go; nothing back leaves the attribute as it is. The drawings are scanned by
+// hand: regular expressions were slow enough to hold up the start.
 template <typename Rewrite>
 std::string RewriteAttributes(std::string_view text, Rewrite rewrite) {
   std::string out;
