@@ -35,24 +35,40 @@ struct SdlAudio::Mixer {
     return static_cast<int>(found - voices.begin());
   }
 
+  // What a looping voice plays, so that it can go on when the device is opened again.
+  struct Loop {
+    Mix_Chunk* chunk = nullptr;
+    int volume = 0;
+  };
+
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> clips;
   std::array<VoiceId, kChannels> voices{};
+  std::array<Loop, kChannels> loops{};
   int voicesStarted = 0;
+  bool closed = false;
 };
 
-SdlAudio::SdlAudio(const Assets& assets) : assets_(assets) {
+namespace {
+
+bool OpenDevice() {
   if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, /*channels=*/2, kBufferSamples) != 0) {
     WriteLog(LogLevel::Warning, std::string("playing without sound: ") + SDL_GetError());
-    return;
+    return false;
   }
   Mix_AllocateChannels(kChannels);
-  mixer_ = std::make_unique<Mixer>();
+  return true;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(const Assets& assets) : assets_(assets) {
+  if (OpenDevice()) mixer_ = std::make_unique<Mixer>();
 }
 
 SdlAudio::~SdlAudio() = default;
 
 VoiceId SdlAudio::Play(std::string_view clip, float volume, bool loop) {
-  if (!mixer_) return VoiceId::None;
+  if (!mixer_ || mixer_->closed) return VoiceId::None;
   auto& chunk = mixer_->clips[std::string(clip)];
   if (!chunk) {
     const std::optional<std::string> file = assets_.Read(clip);
@@ -64,24 +80,53 @@ VoiceId SdlAudio::Play(std::string_view clip, float volume, bool loop) {
   if (channel < 0) return VoiceId::None;
   Mix_Volume(channel, MixerVolume(volume));
   Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
+  mixer_->loops[channel] = {.chunk = loop ? chunk.get() : nullptr, .volume = MixerVolume(volume)};
   return mixer_->voices[channel] = static_cast<VoiceId>(++mixer_->voicesStarted);
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
   if (!mixer_) return;
-  if (const auto channel = mixer_->ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
+  if (const auto channel = mixer_->ChannelOf(voice)) {
+    if (!mixer_->closed) Mix_Volume(*channel, MixerVolume(volume));
+    mixer_->loops[*channel].volume = MixerVolume(volume);
+  }
 }
 
 void SdlAudio::Stop(VoiceId voice) {
   if (!mixer_) return;
   if (const auto channel = mixer_->ChannelOf(voice)) {
-    if (Mix_FadeOutChannel(*channel, kCutMilliseconds) == 0) Mix_HaltChannel(*channel);
+    if (!mixer_->closed && Mix_FadeOutChannel(*channel, kCutMilliseconds) == 0)
+      Mix_HaltChannel(*channel);
     mixer_->voices[*channel] = VoiceId::None;
+    mixer_->loops[*channel] = {};
   }
 }
 
+// A paused device still wakes for every buffer, so a game in the background closes it, and its
+// loops start again from their beginnings once it is opened again; short clips are let go.
 void SdlAudio::SetPaused(bool paused) {
-  if (mixer_) (paused ? Mix_Pause : Mix_Resume)(-1);
+  if (!mixer_ || mixer_->closed == paused) return;
+  if (paused) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    mixer_->closed = true;
+    return;
+  }
+  if (!OpenDevice()) {
+    mixer_->voices.fill(VoiceId::None);
+    mixer_->loops.fill({});
+    return;
+  }
+  mixer_->closed = false;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const Mixer::Loop& loop = mixer_->loops[channel];
+    if (loop.chunk) {
+      Mix_Volume(channel, loop.volume);
+      Mix_PlayChannel(channel, loop.chunk, -1);
+    } else {
+      mixer_->voices[channel] = VoiceId::None;
+    }
+  }
 }
 
 }  // namespace tovalin

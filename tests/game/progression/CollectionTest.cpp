@@ -228,6 +228,18 @@ TEST(StickerArt, EveryStickerIsItsOwnDrawingWithAnEdge) {
   EXPECT_THAT(edged, testing::HasSubstr(R"(<path fill="#ffffff" stroke-width="11"/>)"));
   EXPECT_THAT(edged, testing::HasSubstr(R"(<path fill="#f00" stroke-width="3"/>)"));
   EXPECT_THAT(edged, testing::Not(testing::HasSubstr("ellipse")));
+
+  // Every paint of the edge is the one colour, no part of it is faint, and its ids are its own;
+  // only shapes of a single tag count as shadows.
+  const std::string painted = StickerSvg(
+      R"(<svg width="10" height="10"><g id="a" fill="none" stroke="none" fill-opacity=".5">)"
+      R"(<circle fill="#123" opacity="0.3"></circle><rect opacity="1"/></g></svg>)",
+      1);
+  EXPECT_THAT(painted, testing::HasSubstr(R"(<g id="edge-a" fill="none" stroke="#ffffff" >)"));
+  EXPECT_THAT(painted, testing::HasSubstr(R"(<circle fill="#ffffff" ></circle><rect />)"));
+  EXPECT_THAT(painted, testing::HasSubstr(
+                           R"(<g id="a" fill="none" stroke="none" fill-opacity=".5">)"
+                           R"(<circle fill="#123" opacity="0.3"></circle><rect opacity="1"/>)"));
 }
 
 }  // namespace

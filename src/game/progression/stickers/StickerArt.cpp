@@ -1,9 +1,10 @@
 #include "game/progression/stickers/StickerArt.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
+#include <initializer_list>
 #include <optional>
-#include <regex>
 #include <string_view>
 
 #include "base/Format.h"
@@ -63,28 +64,117 @@ std::optional<std::array<float, 4>> Numbers(std::string_view tag, std::string_vi
   return numbers;
 }
 
-// The same drawing in one flat colour, with every stroke widened by twice the edge.
-std::string Silhouette(std::string body, std::string_view colour, float edge) {
-  static const std::regex paint(R"re(\b(fill|stroke)="(?!none")[^"]*")re");
-  static const std::regex unstroked(R"re(\bstroke="none")re");
-  static const std::regex faint(R"re(\b(opacity|fill-opacity|stroke-opacity)="[^"]*")re");
-  static const std::regex ids(R"re(\bid=")re");
-  const std::string flat = Format("$1=\"{0}\"", colour);
-  body = std::regex_replace(body, paint, flat);
-  body = std::regex_replace(body, unstroked, Format("stroke=\"{0}\"", colour));
-  body = std::regex_replace(body, faint, "");
-  body = std::regex_replace(body, ids, "id=\"edge-");
+bool IsWordCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
 
-  static const std::regex width(R"re(\bstroke-width="([0-9.]+)")re");
-  std::string widened;
-  auto from = body.cbegin();
-  for (std::sregex_iterator it(body.begin(), body.end(), width), end; it != end; ++it) {
-    widened.append(from, (*it)[0].first);
-    widened += Format("stroke-width=\"{0}\"", std::stof((*it)[1].str()) + 2 * edge);
-    from = (*it)[0].second;
+// Of `names`, the longest that the attribute name `run` ends with as a word of its own: "opacity"
+// is found in "fill-opacity" as well, unless "fill-opacity" is itself one of the names.
+std::optional<std::string_view> EndingName(std::string_view run,
+                                           std::initializer_list<std::string_view> names) {
+  std::optional<std::string_view> found;
+  for (const std::string_view name : names) {
+    if (!run.ends_with(name) || (found && found->size() >= name.size())) continue;
+    if (run.size() == name.size() || !IsWordCharacter(run[run.size() - name.size() - 1]))
+      found = name;
   }
-  widened.append(from, body.cend());
-  return widened;
+  return found;
+}
+
+// What takes the place of an attribute: its name's last `nameSize` characters and its value.
+struct Rewritten {
+  std::size_t nameSize;
+  std::string text;
+};
+
+// Gives each attribute written name="value" to `rewrite`, with the name as far back as letters,
+// digits and dashes go; nothing back leaves the attribute as it is. The drawings are scanned by
+// hand: regular expressions were slow enough to hold up the start.
+template <typename Rewrite>
+std::string RewriteAttributes(std::string_view text, Rewrite rewrite) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  std::size_t copied = 0;
+  for (std::size_t equals = text.find("=\""); equals != std::string_view::npos;) {
+    const std::size_t valueAt = equals + 2;
+    const std::size_t close = text.find('"', valueAt);
+    if (close == std::string_view::npos) break;
+    std::size_t runAt = equals;
+    while (runAt > copied && (IsWordCharacter(text[runAt - 1]) || text[runAt - 1] == '-')) --runAt;
+    const std::string_view run = text.substr(runAt, equals - runAt);
+    if (std::optional<Rewritten> replaced = rewrite(run, text.substr(valueAt, close - valueAt))) {
+      out.append(text.substr(copied, equals - replaced->nameSize - copied));
+      out += replaced->text;
+      copied = close + 1;
+    }
+    equals = text.find("=\"", close + 1);
+  }
+  out.append(text.substr(copied));
+  return out;
+}
+
+// The same drawing in one flat colour, with every stroke widened by twice the edge.
+std::string Silhouette(std::string_view body, std::string_view colour, float edge) {
+  return RewriteAttributes(
+      body, [&](std::string_view run, std::string_view value) -> std::optional<Rewritten> {
+        const std::optional<std::string_view> name = EndingName(
+            run,
+            {"fill", "stroke", "opacity", "fill-opacity", "stroke-opacity", "id", "stroke-width"});
+        if (!name) return std::nullopt;
+        const std::size_t size = name->size();
+        if (*name == "fill" && value == "none") return std::nullopt;
+        if (*name == "fill" || *name == "stroke")
+          return Rewritten{size, Format("{0}=\"{1}\"", *name, colour)};
+        if (*name == "id") return Rewritten{size, Format("id=\"edge-{0}\"", value)};
+        if (*name == "stroke-width") {
+          float width = 0;
+          const auto [end, error] =
+              std::from_chars(value.data(), value.data() + value.size(), width);
+          if (value.find_first_not_of("0123456789.") != std::string_view::npos ||
+              error != std::errc() || end != value.data() + value.size()) {
+            return std::nullopt;
+          }
+          return Rewritten{size, Format("stroke-width=\"{0}\"", width + 2 * edge)};
+        }
+        return Rewritten{size, ""};  // Faint parts are as solid as the rest.
+      });
+}
+
+// Whether a value such as "0.3" or ".45" is below a half.
+bool IsFaint(std::string_view value) {
+  if (value.starts_with('0')) value.remove_prefix(1);
+  return value.size() >= 2 && value[0] == '.' && value[1] >= '0' && value[1] <= '4' &&
+         value.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+// Faint shadows on the ground have no place on a sticker: shapes of one tag, fainter than a half.
+std::string WithoutShadows(std::string_view body) {
+  std::string out;
+  out.reserve(body.size());
+  std::size_t copied = 0;
+  for (std::size_t at = body.find('<'); at != std::string_view::npos; at = body.find('<', at + 1)) {
+    const std::size_t nameEnd = body.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", at + 1);
+    const std::string_view name = body.substr(at + 1, nameEnd - at - 1);
+    if (name != "ellipse" && name != "path" && name != "circle" && name != "rect") continue;
+    const std::size_t end = body.find('>', nameEnd);
+    if (end == std::string_view::npos || body[end - 1] != '/') continue;
+    const std::string_view tag = body.substr(nameEnd, end - nameEnd);
+    bool faint = false;
+    for (std::size_t o = tag.find("opacity=\""); o != std::string_view::npos && !faint;
+         o = tag.find("opacity=\"", o + 1)) {
+      if (o > 0 && IsWordCharacter(tag[o - 1])) continue;
+      const std::size_t valueAt = o + 9;
+      const std::size_t close = tag.find('"', valueAt);
+      faint = close != std::string_view::npos && IsFaint(tag.substr(valueAt, close - valueAt));
+    }
+    if (!faint) continue;
+    out.append(body.substr(copied, at - copied));
+    copied = end + 1;
+    at = end;
+  }
+  out.append(body.substr(copied));
+  return out;
 }
 
 }  // namespace
@@ -103,11 +193,7 @@ std::string StickerSvg(std::string_view svg, float edge) {
   const std::array<float, 4> box =
       Numbers(root, "viewBox", 4).value_or(std::array<float, 4>{0, 0, width, height});
 
-  // Faint shadows on the ground have no place on a sticker.
-  static const std::regex shadow(
-      R"re(<(ellipse|path|circle|rect)\b[^>]*\bopacity="0?\.[0-4][0-9]*"[^>]*/>)re");
-  const std::string body =
-      std::regex_replace(std::string(svg.substr(bodyAt + 1, endAt - bodyAt - 1)), shadow, "");
+  const std::string body = WithoutShadows(svg.substr(bodyAt + 1, endAt - bodyAt - 1));
 
   const float pad = edge + 3;
   const std::string place = Format("translate({0} {1}) scale({2} {3}) translate({4} {5})", pad, pad,
