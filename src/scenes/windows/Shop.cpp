@@ -249,7 +249,9 @@ void PackageDetail(const Kit& ui, ShopParts& parts, ZUVRefundLimitView& notice) 
         frame.body.Card().Vertical().Pad(24, 16).Gap(10).Named("desc-" + std::to_string(num));
     parts.shop.packageDetailDescList.push_back(desc);
     const int product = num + BuyManager::kFirstPackageProduct;
-    desc.Label(Text::Heading)->SetText("<sprite=3> " + std::to_string(BuyManager::GemsOf(product)));
+    if (const int gems = BuyManager::GemsOf(product); gems > 0) {
+      desc.Label(Text::Heading)->SetText("<sprite=3> " + std::to_string(gems));
+    }
     for (int entry : lines[num]) texts.packageDetails[entry] = desc.Paragraph();
     if (num == PackageId::Starter) texts.packageNames[3] = desc.Paragraph(Text::Quiet);
     if (num == PackageId::NoAds) {
