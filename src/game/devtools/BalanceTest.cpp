@@ -108,6 +108,15 @@ void BalanceTest::SetSecMoney() {
   money->secMoneyVal = sum;
 }
 
+// A price, and the balance beside it.
+void BalanceTest::AppendSpending(std::string_view opening, LimitVal price) {
+  Append(opening);
+  AppendAmount(price);
+  Append("  / NowMoney:");
+  AppendAmount(money->GetMoney());
+  Append("]");
+}
+
 bool BalanceTest::LevelUpDevAvailable(int devNum, int skillNum) const {
   return ddm->GetSkillClickable(devNum, skillNum);
 }
@@ -167,16 +176,9 @@ void BalanceTest::AddDev() {
     return;
   }
   letterCntPerDev = 0;
-  const auto record = [&](std::string_view opening) {
-    Append(opening);
-    AppendAmount(price);
-    Append("  / NowMoney:");
-    AppendAmount(money->GetMoney());
-    Append("]");
-  };
-  record("\n AddDev Need Money [needMoney: ");
+  AppendSpending("\n AddDev Need Money [needMoney: ", price);
   money->MoneyUpFunc(price, /*add=*/false);
-  record("\n AddDev Need Money USED! [needMoney: ");
+  AppendSpending("\n AddDev Need Money USED! [needMoney: ", price);
   ++devInt;
   point += kPointsPerBuild;
   Append(Format("\n>>>>[ADDDev/ dev: {0}]<<<<", devInt));
@@ -233,16 +235,9 @@ void BalanceTest::LevelUpTilLimit(int start) {
 
 void BalanceTest::LevelUp(int devNum, bool forward) {
   const LimitVal price = ddm->GetDevNeedMoney(devNum);
-  const auto record = [&](std::string_view opening) {
-    Append(opening);
-    AppendAmount(price);
-    Append("  / NowMoney:");
-    AppendAmount(money->GetMoney());
-    Append("]");
-  };
-  record("\n LevelUp Need Money [needMoney: ");
+  AppendSpending("\n LevelUp Need Money [needMoney: ", price);
   money->MoneyUpFunc(price, /*add=*/false);
-  record("\n LevelUp Need Money USED! [needMoney: ");
+  AppendSpending("\n LevelUp Need Money USED! [needMoney: ", price);
 
   ddm->SkillLevelUp(devNum, DevTrack::Level);
   Append(Format("\n -levelUp 0 [dev: {0} level:{1}]", devNum,

@@ -84,6 +84,7 @@ class BalanceTest : public Component {
 
   void Append(std::string_view text) { save += text; }
   void AppendAmount(LimitVal amount, std::string_view between = ", ");
+  void AppendSpending(std::string_view opening, LimitVal price);
 
   RoutineHandle run_;
   bool finished_ = false;
