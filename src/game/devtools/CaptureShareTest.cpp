@@ -17,7 +17,11 @@ Routine CaptureShareTest::SaveScreen() {
   clock().timeScale = 1;
   co_await EndOfFrame();
   const std::optional<std::string> path = tovalin::SaveScreen();
-  ZUVToastManager::Toast(path ? "Saved: " + *path : std::string("Not saved"), object());
+  if (path) {
+    ZUVToastManager::Toast("Saved: " + *path, object(), ZUVToastManager::kDone);
+  } else {
+    ZUVToastManager::Toast("Not saved", object());
+  }
 }
 
 }  // namespace tovalin

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 
-namespace tovalin {
+namespace tovalin::CommonTools {
 
 void FPSViewer::OnCreate() { text = object().Get<Label>(); }
 
@@ -23,4 +23,4 @@ Routine FPSViewer::Measure() {
   }
 }
 
-}  // namespace tovalin
+}  // namespace tovalin::CommonTools

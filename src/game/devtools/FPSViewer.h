@@ -6,6 +6,8 @@ namespace tovalin {
 
 class Label;
 
+namespace CommonTools {
+
 // Shows the frames a second, measured over each `updateFrequency` seconds of game time, in the
 // label on its own object. It stands still while the game is stopped.
 class FPSViewer : public Component {
@@ -20,4 +22,5 @@ class FPSViewer : public Component {
   Routine Measure();
 };
 
+}  // namespace CommonTools
 }  // namespace tovalin

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Utf8.h"
 #include "engine/Clock.h"
+#include "engine/ui/Label.h"
 #include "platform/DataFiles.h"
 #include "platform/Platform.h"
 
@@ -27,14 +28,21 @@ void TextSubset::OnStart() {
   std::string text;
   if (files.Exists(source)) {
     text = files.Read(source).value_or(std::string());
-    if (text.empty()) return;
+    if (text.empty()) return Tell("Nothing written: files/" + source + " is empty");
   }
   const CivilTime t = clock().LocalNow().Civil();
   const std::string output = Format("{0}_{1:0000}{2:00}{3:00}{4:00}{5:00}{6:00}.txt", fileName,
                                     t.year, t.month, t.day, t.hour, t.minute, t.second);
   subsetedChar = DistinctCharacters(text);
-  if (files.Exists(output)) return;
-  files.Create(output, subsetedChar + "\n");
+  if (files.Exists(output)) return Tell("Nothing written: files/" + output + " is already there");
+  if (!files.Create(output, subsetedChar + "\n")) {
+    return Tell("files/" + output + " could not be written");
+  }
+  Tell(Format("{0} characters written to files/{1}", CountCharacters(subsetedChar), output));
+}
+
+void TextSubset::Tell(const std::string& outcome) {
+  if (status) status->SetText(outcome);
 }
 
 }  // namespace tovalin

@@ -12,6 +12,7 @@ void BuildTextSubsetScene(Scene& scene) {
       .Shows("On opening, the characters of files/" + subset.subsettedFileName +
              ".txt in the data folder are written once each to files/" + subset.fileName +
              "_<date and time>.txt.");
+  subset.status = page.Paragraph().Named("outcome");
 }
 
 }  // namespace tovalin

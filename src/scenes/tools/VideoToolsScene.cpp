@@ -36,7 +36,7 @@ void BuildVideoTools(Scene& scene) {
   if (!scene.Manager<TestCheck>().isTest) return;
   const Panel corner = Kit(scene).Screen(Layer::Overlays, "fps");
   const auto label = corner.Label(Text::Small).At(kBottomLeft, {16, 8}).Width(kFit);
-  label.Add<FPSViewer>();
+  label.Add<CommonTools::FPSViewer>();
 
   auto& video = scene.world().AddChild("video").Add<SettingForVideo>();
   scene.Bind(video.ui, "hud");

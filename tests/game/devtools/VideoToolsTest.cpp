@@ -32,7 +32,7 @@ TEST(VideoTools, AreNotInAPlayersGame) {
   TestGame game;
   game.Do("until scene \"Scene/Velmaro_NEW\" 30");
   EXPECT_THROW(game.Get<SettingForVideo>(), std::logic_error);
-  EXPECT_THROW(game.Get<FPSViewer>(), std::logic_error);
+  EXPECT_THROW(game.Get<CommonTools::FPSViewer>(), std::logic_error);
 }
 
 TEST_F(VideoToolsTest, VHidesTheInterfaceAndShowsItAgain) {
@@ -75,7 +75,7 @@ TEST_F(VideoToolsTest, LZoomsOutPastThePlayersLimitAndStopsAt40) {
 }
 
 TEST_F(VideoToolsTest, ZoomAndFrameRateStandWhileTheGameIsStopped) {
-  Label& label = *game.Get<FPSViewer>().text;
+  Label& label = *game.Get<CommonTools::FPSViewer>().text;
   game.Wait(1.1);
   EXPECT_EQ(label.text(), "60 FPS");
 
