@@ -33,6 +33,24 @@ std::vector<int> SkillsAfterEachBuild(const std::string& log) {
   return counts;
 }
 
+int Occurrences(std::string_view log, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = log.find(part); at != std::string_view::npos; at = log.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The levels that the sweeps report having made.
+int LevelsCounted(const std::string& log) {
+  int sum = 0;
+  constexpr std::string_view kCount = "[LevelUp Cnt: ";
+  for (std::size_t at = log.find(kCount); at != std::string::npos; at = log.find(kCount, at + 1)) {
+    sum += std::stoi(log.substr(at + kCount.size()));
+  }
+  return sum;
+}
+
 TEST(BalanceSimulator, PlaysToTheSeventhFacilityAndAppendsItsLogInUtf16) {
   TestGame game({.scene = kBalanceTestScene});
   game.Wait(5);
@@ -43,6 +61,15 @@ TEST(BalanceSimulator, PlaysToTheSeventhFacilityAndAppendsItsLogInUtf16) {
   EXPECT_GT(simulator.catInt, 0);
   // 7 points a build and 3 a skill level: 7, 8 and 9 points at hand.
   EXPECT_THAT(SkillsAfterEachBuild(simulator.save), testing::ElementsAre(2, 2, 3, 2, 2, 3, 2));
+  // Every step pays a letter, every cat and every paid level is told, and the grades and stars
+  // come free with some of those levels.
+  const std::string& save = simulator.save;
+  EXPECT_EQ(Occurrences(save, "[letterEFFECT letterTotalCnt: "), simulator.letterTotalCnt);
+  EXPECT_EQ(Occurrences(save, "[ADDCAT/ catCnt: "), simulator.catInt);
+  EXPECT_EQ(Occurrences(save, "-levelUp 0 [dev: "), LevelsCounted(save));
+  EXPECT_EQ(Occurrences(save, "LevelUp Need Money USED!"), LevelsCounted(save));
+  EXPECT_GT(Occurrences(save, "-levelUp 1 [dev: "), 0);
+  EXPECT_GT(Occurrences(save, "-levelUp 2 [dev: "), 0);
 
   const std::string log = game.folder.Read(BalanceTest::kLogPath);
   const std::string expected = "\xff\xfe" + Utf16(simulator.save + "\n");
