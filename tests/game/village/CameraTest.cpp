@@ -2,12 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/Collider.h"
+#include "engine/ui/Survey.h"
+
 #include "game/foundation/money/MoneyPop.h"
 #include "game/foundation/money/MoneyPopManager.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/village/TotalManager.h"
 #include "game/village/ambient/Wiping.h"
 #include "game/village/camera/CameraZoomMove.h"
+#include "game/village/camera/Tags.h"
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/facilities/CtrlParent.h"
@@ -67,6 +73,43 @@ TEST_F(VillageCamera, WheelAndPinchZoomWithinLimitsAndADragKeepsTheViewOnTheMap)
   const Rect view = cam->mainCam->VisibleArea();
   EXPECT_NEAR(view.min.x, map::kBounds.min.x, 0.01);
   EXPECT_NEAR(view.max.y, map::kBounds.max.y, 0.01);
+}
+
+// Whatever takes taps in the world and is switched on, with its path.
+void CollectTappable(const Object& object, const std::string& path, std::set<std::string>& found) {
+  if (!object.IsActive()) return;
+  const std::string name =
+      path.empty() || object.name.empty() ? path + object.name : path + "/" + object.name;
+  if (object.Get<Collider>() && (object.tag == tag::kFacility || object.tag == tag::kWorldUi))
+    found.insert(name);
+  for (const auto& child : object.children()) CollectTappable(*child, name, found);
+}
+
+// Zoomed out and dragged from corner to corner, the whole village passes under the finger: every
+// facility, letter and the outing box can be tapped somewhere, clear of the interface.
+TEST(VillageReach, EverythingThatTakesTapsCanBeDraggedIntoReach) {
+  TestGame game;
+  game.Do("include play/steps/enter-full-village.play\nwheel -20");
+  std::set<std::string> tappable;
+  for (const auto& child : game.scene().world().children()) CollectTappable(*child, "", tappable);
+  ASSERT_GE(tappable.size(), facility::kCount + 3u);
+
+  std::set<std::string> reached;
+  const auto look = [&] {
+    for (const Survey::Target& target : Survey::Take().targets)
+      if (target.enabled && target.isCollider) reached.insert(target.name);
+  };
+  for (int i = 0; i < 6; ++i) game.Do("drag 100 100 440 860\nwait 0.3");
+  for (int row = 0; row < 5; ++row) {
+    const std::string across = row % 2 ? "drag 150 480 450 480" : "drag 450 480 150 480";
+    look();
+    for (int column = 0; column < 2; ++column) {
+      game.Do(across + "\nwait 0.3");
+      look();
+    }
+    game.Do("drag 270 700 270 300\nwait 0.3");
+  }
+  for (const std::string& name : tappable) EXPECT_TRUE(reached.contains(name)) << name;
 }
 
 TEST_F(VillageCamera, ADragThatBeginsOnTheInterfaceMovesNothing) {
