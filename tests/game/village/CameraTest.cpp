@@ -17,6 +17,8 @@
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/facilities/CtrlParent.h"
+#include "game/village/squares/SquareCtrl.h"
+#include "game/village/toys/Toy.h"
 #include "scenes/village/Map.h"
 #include "support/TestGame.h"
 
@@ -75,29 +77,43 @@ TEST_F(VillageCamera, WheelAndPinchZoomWithinLimitsAndADragKeepsTheViewOnTheMap)
   EXPECT_NEAR(view.max.y, map::kBounds.max.y, 0.01);
 }
 
-// Whatever takes taps in the world and is switched on, with its path.
+// What stays in its place and takes taps in the world, and is switched on, with its path: all but
+// the cats and their bubbles.
 void CollectTappable(const Object& object, const std::string& path, std::set<std::string>& found) {
-  if (!object.IsActive()) return;
+  if (!object.IsActive() || object.Get<CatCtrl>() || object.tag == tag::kBubble) return;
   const std::string name =
       path.empty() || object.name.empty() ? path + object.name : path + "/" + object.name;
-  if (object.Get<Collider>() && (object.tag == tag::kFacility || object.tag == tag::kWorldUi))
-    found.insert(name);
+  const Collider* collider = object.Get<Collider>();
+  if (collider && (collider->layer & Collider::kTappable) != 0) found.insert(name);
   for (const auto& child : object.children()) CollectTappable(*child, name, found);
 }
 
 // Zoomed out and dragged from corner to corner, the whole village passes under the finger: every
-// facility, letter and the outing box can be tapped somewhere, clear of the interface.
+// facility, letter, the outing box and the dusty cat can be tapped somewhere, clear of the
+// interface, and every toy comes into sight.
 TEST(VillageReach, EverythingThatTakesTapsCanBeDraggedIntoReach) {
   TestGame game;
   game.Do("include play/steps/enter-full-village.play\nwheel -20");
   std::set<std::string> tappable;
   for (const auto& child : game.scene().world().children()) CollectTappable(*child, "", tappable);
-  ASSERT_GE(tappable.size(), facility::kCount + 3u);
+  ASSERT_GE(tappable.size(), facility::kCount + 4u);
+  std::set<const Toy*> toys;
+  for (const SquareCtrl* square : game.Get<TotalManager>().squareCtrl) {
+    for (const Toy* toy : square->toyList) {
+      if (toy->IsActive()) toys.insert(toy);
+    }
+  }
+  ASSERT_EQ(toys.size(), 2u * SquareCtrl::kToySlots);
 
   std::set<std::string> reached;
+  std::set<const Toy*> seen;
+  const Camera& camera = game.scene().camera();
   const auto look = [&] {
     for (const Survey::Target& target : Survey::Take().targets)
       if (target.enabled && target.isCollider) reached.insert(target.name);
+    const Rect view = camera.VisibleArea().Grown(-3);
+    for (const Toy* toy : toys)
+      if (view.Contains(toy->WorldPosition())) seen.insert(toy);
   };
   for (int i = 0; i < 6; ++i) game.Do("drag 100 100 440 860\nwait 0.3");
   for (int row = 0; row < 5; ++row) {
@@ -110,6 +126,7 @@ TEST(VillageReach, EverythingThatTakesTapsCanBeDraggedIntoReach) {
     game.Do("drag 270 700 270 300\nwait 0.3");
   }
   for (const std::string& name : tappable) EXPECT_TRUE(reached.contains(name)) << name;
+  for (const Toy* toy : toys) EXPECT_TRUE(seen.contains(toy)) << toy->toyID;
 }
 
 TEST_F(VillageCamera, ADragThatBeginsOnTheInterfaceMovesNothing) {
