@@ -172,7 +172,7 @@ void CatWindow::WriteRow(int kind, LimitVal price) {
 
 void CatWindow::SettingCatMax() {
   std::string text =
-      Format("<sprite=1> {0}  {1} / {2}", sm->GetLang("Max"), gsl->data.catCnt, tm->max);
+      Format("<sprite=1> {0}  {1} / {2}", sm->GetLang("Max"), tm->InvitedCats(), tm->max);
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
   maxTextTop->SetText(text);
 }
