@@ -69,6 +69,7 @@ void MediationAdManager::InitAdPlugin(ZUVAdManager* manager, int adsCount) {
   const auto& player = platform().gamesSignIn.Player();
   ads.SetUserId(user.IsSignedIn() ? user.mainUser->uid : player ? player->id : std::string());
   ads.SetPrivacy({.doNotSell = false, .ageRestrictedUser = false, .hasUserConsent = true});
+  ads.network().SetDataProcessingOptions({});
   const bool isRussia =
       isIsoCurrencyIsRu_ || isSystemLangIsRu_ || (gsl && gsl->data.language == kRussian);
   ads.Initialise(sdkAPI, SetAdUnit(isRussia));
