@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "desktop/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/foundation/text/StringManager.h"
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/TicketManager.h"
 #include "game/online/ads/ZUVAdManager.h"
@@ -214,6 +216,27 @@ TEST(ZUVAdManager, PaysOnlyTheAdBeingShownAndOnlyOnce) {
   EXPECT_EQ(wallet.JweNow(), gems + 30);
   EXPECT_EQ(data.adCntSaved, 1);
   EXPECT_EQ(ads.watchingNum, -1);
+}
+
+// The card says what it is in the player's language, as it is when the ad is shown.
+TEST(ZUVAdManager, TheAdCardSpeaksThePlayersLanguage) {
+  TestGame game({.language = "de"});
+  game.Do(kVillage);
+  game.Wait(2);
+  auto& ads = game.Get<ZUVAdManager>();
+  AdCard& card = game.services().ads;
+  ads.OnClickAdButton(AdSlot::Gems);
+  ASSERT_TRUE(card.IsShowing());
+  EXPECT_EQ(card.words().title, "Werbung");
+  EXPECT_EQ(card.words().closeEarly, "Wer vorher schließt, bekommt nichts.");
+  card.CloseEarly();
+  game.RunFrame();
+
+  game.Get<StringManager>().ChangeLang(Language::language_Korea);
+  ads.OnClickAdButton(AdSlot::Energy);
+  ASSERT_TRUE(card.IsShowing());
+  EXPECT_EQ(card.words().title, "광고");
+  EXPECT_EQ(card.words().font, Font::Korean);
 }
 
 TEST(ZUVAdManager, WithAdsRemovedEverySlotPaysAtOnceButNotInItsCooldown) {
