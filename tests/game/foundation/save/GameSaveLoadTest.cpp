@@ -44,6 +44,14 @@ TEST(GameSaveLoad, TheAutosaveKeepsALevelWithItsPayment) {
   EXPECT_EQ(game.Get<DevDataManager>().GetSkillCurLevel(0, DevTrack::Level), 2);
 }
 
+TEST(GameSaveLoad, ACrashInTheFirstRunKeepsWhatTheAutosaveWrote) {
+  TestGame game;
+  game.Get<Money>().MoneyUpFunc({500, 0}, true);
+  game.Wait(11.5);
+  game.Crash();
+  game.Do("expect balance.num 580");
+}
+
 TEST(GameSaveLoad, ACrashKeepsEitherTheGemsOrWhatTheyBought) {
   TestGame game;
   game.Get<JweChecker>().AddJweByCoupon(35);
