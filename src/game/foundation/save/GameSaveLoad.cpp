@@ -261,7 +261,8 @@ void GameSaveLoad::PreWarmQuitPush() {
 void GameSaveLoad::SetQuitPush() {
   PreWarmQuitPush();
   platform().notifications.CancelAll();
-  platform().notifications.Schedule(notification_, kChannelId);
+  // Until the game pays for time away, the reminder would promise coins that never come.
+  if (EarnsWhileAway()) platform().notifications.Schedule(notification_, kChannelId);
 }
 
 }  // namespace tovalin

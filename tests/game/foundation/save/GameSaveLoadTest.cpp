@@ -94,6 +94,12 @@ TEST(GameSaveLoad, StampsTheTimeOfLeavingButNotForAnAd) {
   EXPECT_THAT(game.folder.Read("notifications.jsonl"), HasSubstr("Your cats are waiting!"));
 }
 
+TEST(GameSaveLoad, LeavingRemindsOnlyOfCoinsThatTheTimeAwayWillPay) {
+  TestGame game;
+  game.Away(600);
+  EXPECT_THAT(game.folder.Read("notifications.jsonl"), Not(HasSubstr("schedule")));
+}
+
 TEST(GameSaveLoad, AStoredValueThatCannotBeUsedCountsAsAbsent) {
   TestGame game;
   Preferences& store = game.platform().preferences;
