@@ -71,7 +71,8 @@ void StoredCount(BoxButton& box, Widget<Button> button) {
   // In the caption's place, and the count beside it.
   const Node lines(*button->caption->object().parent()->Get<Box>());
   box.freeText = lines.Label(Text::Caption).Says("FreeToUse").Hidden();
-  const auto count = Node(button.box()).Pill(palette::kHoney).Hidden();
+  // Big enough to read at a glance beside the caption.
+  const auto count = Node(button.box()).Pill(palette::kHoney).Height(64).FontSize(40).Hidden();
   box.cntText = count;
   box.cnt = count;
   box.payCaption = &button->caption->object();
