@@ -8,8 +8,6 @@ constexpr float kSpinSeconds = 1.1f;
 
 AdButton AddAdButton(Node parent, AdSlot slot, std::string name) {
   const auto button = parent.Button(std::move(name), Tone::Option).WithIcon("ui/ad");
-  // Beside the icon a long "watch" goes onto two lines before it gets small.
-  button->caption->wraps = true;
   auto& ad = button.Add<ADButton>();
   ad.adNum = slot;
   ad.btn = button;
