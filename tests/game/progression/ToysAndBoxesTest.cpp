@@ -148,6 +148,18 @@ TEST_F(ToysAndBoxesTest, MakingAToyPutsItInTheVillageAndLevellingKeepsTheListOpe
   EXPECT_FALSE(ToyInVillage(4).IsActive());
 }
 
+// The top level is the last, even for a call that skips the disabled button, for a level past it
+// would make the saved levels unreadable.
+TEST_F(ToysAndBoxesTest, NothingRisesPastTheTopLevel) {
+  data.toyLevelList[2] = data.decoLevelList[2] = 10;
+  data.toyPartsList[2] = data.decoPartsList[2] = 500;
+  OpenList(1);
+  toys.LevelUp(2);
+  decos.LevelUp(2);
+  EXPECT_EQ(std::pair(data.toyLevelList[2], data.toyPartsList[2]), std::pair(10, 500));
+  EXPECT_EQ(std::pair(data.decoLevelList[2], data.decoPartsList[2]), std::pair(10, 500));
+}
+
 // Each tab has a dot of its own, which says that something on that tab can be made or raised, and
 // goes out once nothing there can.
 TEST_F(ToysAndBoxesTest, EachTabLightsItsOwnDot) {
