@@ -72,7 +72,8 @@ void StoredCount(BoxButton& box, Widget<Button> button) {
   const Node lines(*button->caption->object().parent()->Get<Box>());
   box.freeText = lines.Label(Text::Caption).Says("FreeToUse").Hidden();
   // Big enough to read at a glance beside the caption.
-  const auto count = Node(button.box()).Pill(palette::kHoney).Height(64).FontSize(40).Hidden();
+  const auto count =
+      Node(button.box()).Pill(palette::kHoney).Height(64).Pad(12, 4).FontSize(38).Hidden();
   box.cntText = count;
   box.cnt = count;
   box.payCaption = &button->caption->object();
