@@ -25,6 +25,7 @@
 #include "game/progression/shop/ZUVRefundLimitManager.h"
 #include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
+#include "support/Legibility.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -151,6 +152,7 @@ TEST(ShopManager, AdCaptionsAndStoredCountsStayLargeInEveryLanguage) {
     for (BoxButton* packet : shop.shopWin->cashBtn) {
       EXPECT_GE(packet->cntText->FittedFontSize(), 36) << language;
     }
+    EXPECT_THAT(IllegibleLabels(), testing::IsEmpty()) << language;
   }
 }
 
