@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Survey.h"
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
@@ -25,6 +26,7 @@
 #include "game/progression/shop/ZUVRefundLimitManager.h"
 #include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
+#include "support/Legibility.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -129,6 +131,29 @@ TEST(ShopManager, UsesAStoredCountBeforeAnyGems) {
     EXPECT_TRUE(button.btn->interactable);
     button.btn->onClick.Raise();
     EXPECT_EQ(wallet.JweNow(), 0);
+  }
+}
+
+// The watch caption beside the ad icon and the stored count beside "free" are read at a glance:
+// neither may shrink to the smallest size in any language.
+TEST(ShopManager, AdCaptionsAndStoredCountsStayLargeInEveryLanguage) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& shop = game.Get<ShopManager>();
+  GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+  gsl.dataCash.cashCouponCnt1 = 3;
+  gsl.dataCash.cashCouponCnt2 = 12;
+  shop.Open();
+  Label& watch = *shop.adBtnList.front()->btn->caption;
+  for (int language = 0; language < Language::kCount; ++language) {
+    game.Get<StringManager>().ChangeLang(language);
+    game.RunFrame();
+    Survey::Take();
+    EXPECT_GE(watch.FittedFontSize(), 30) << language << " " << watch.text();
+    for (BoxButton* packet : shop.shopWin->cashBtn) {
+      EXPECT_GE(packet->cntText->FittedFontSize(), 36) << language;
+    }
+    EXPECT_THAT(IllegibleLabels(), testing::IsEmpty()) << language;
   }
 }
 
