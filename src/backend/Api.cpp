@@ -196,6 +196,9 @@ void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& a
                  throw Refusal{400, "the record has no uid"};
                }
                CheckOwn(call.caller, *uid->As<std::string>());
+               if (CloudRecord shape; !Decode(record, shape)) {
+                 throw Refusal{400, "the record is not a cloud record"};
+               }
                store.PutCloudRecord(call.caller, call.request.body);
                AnswerFlag(call.response, true);
              }));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/AdNetwork.h"
+#include "platform/Fonts.h"
 
 namespace tovalin {
 
@@ -72,6 +73,16 @@ class RewardedAds {
     bool hasUserConsent = false;
   };
 
+  // What a service that draws its own card says on it, in the game's language and drawn in its
+  // font: that the card is an ad, that the reward comes when it ends, and that closing it early
+  // earns nothing. A service whose ads carry their own words may ignore them.
+  struct Words {
+    std::string title;
+    std::string untilReward;
+    std::string closeEarly;
+    Font font = Font::Japanese;
+  };
+
   static constexpr int kNoNetwork = -1009;
 
   virtual ~RewardedAds() = default;
@@ -91,6 +102,8 @@ class RewardedAds {
   virtual void Load(const std::string& unit) = 0;
   // Covers the game, which is paused under the ad and resumed when it is hidden.
   virtual void Show(const std::string& unit) = 0;
+  // For the ads shown from now on.
+  virtual void SetWords(Words words) = 0;
 
   // A screen for developers that lists the service's networks and how they are set up.
   virtual void ShowDebugger() = 0;

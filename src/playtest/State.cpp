@@ -149,6 +149,7 @@ Json::Object StateOf(HeadlessGame& game) {
       {"timeScale", Json::FromFloat(game.runtime().clock().timeScale)},
       {"pictures", DescribePictures(game.services().sharing.pictures())},
       {"adSecondsLeft", ad.IsShowing() ? Json{std::int64_t{ad.SecondsLeft()}} : Json{}},
+      {"adTitle", ad.IsShowing() ? Json{ad.words().title} : Json{}},
   };
   if (const auto* gsl = scene.Provided<GameSaveLoad>()) AddProgress(state, *gsl);
   if (const auto* tm = scene.Provided<TotalManager>()) {

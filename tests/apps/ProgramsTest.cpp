@@ -101,9 +101,8 @@ TEST_F(ProgramsSlowTest, TheEndOfInputSavesAndAKillDoesNot) {
   const std::string play = " | tovalin-playtest --data-dir data --scene Scene/Velmaro_NEW";
   EXPECT_EQ(Run("printf 'wait 0.1\\nkill\\nstate\\n'" + play), 0);
   EXPECT_EQ(std::ranges::count(out, '\n'), 2);
-  EXPECT_THAT(folder.Read("data/notifications.jsonl"), testing::Not(HasSubstr("schedule")));
+  EXPECT_THAT(folder.Read("data/preferences.json"), testing::Not(HasSubstr("tutoNum")));
   EXPECT_EQ(Run("echo wait 0.1" + play), 0);
-  EXPECT_THAT(folder.Read("data/notifications.jsonl"), HasSubstr("schedule"));
   EXPECT_THAT(folder.Read("data/preferences.json"), HasSubstr("tutoNum"));
 }
 

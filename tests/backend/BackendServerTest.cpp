@@ -334,6 +334,13 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
        [&] {
          return put(head + ",\"deep\":" + std::string(64, '[') + std::string(64, ']') + "}");
        }},
+      {"coins of text", [&] { return put(head + R"(,"money":"80"})"); }},
+      {"a step past int", [&] { return put(head + R"(,"tutoNum":4294967296})"); }},
+      {"a negative unit", [&] { return put(head + R"(,"a":-1})"); }},
+      {"a date of no date", [&] { return put(head + R"(,"cashTime":"yesterday"})"); }},
+      {"cats of text", [&] { return put(head + R"(,"catData":"many"})"); }},
+      {"a coat of a number", [&] { return put(head + R"(,"catData":[{"catSkinSetted":3}]})"); }},
+      {"a mail row of text", [&] { return put(head + R"(,"mailRewardStateList":["x"]})"); }},
       {"no uid to load", [&] { return post("loadGameData", ""); }},
       {"two uids", [&] { return post("loadGameData", uid + "&uid=" + player.uid); }},
       {"no code", [&] { return post("useCoupon", uid); }},

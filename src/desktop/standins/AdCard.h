@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "desktop/standins/AdCardNetwork.h"
 #include "platform/RewardedAds.h"
@@ -36,6 +37,7 @@ class AdCard : public RewardedAds {
   bool IsReady(const std::string& unit) const override { return ready_.contains(unit); }
   void Load(const std::string& unit) override;
   void Show(const std::string& unit) override;
+  void SetWords(Words words) override { words_ = std::move(words); }
   void ShowDebugger() override { ++debuggerShown_; }
   AdNetwork& network() override { return network_; }
 
@@ -46,6 +48,7 @@ class AdCard : public RewardedAds {
   void Update();
   void CloseEarly();
   int debuggerShown() const { return debuggerShown_; }
+  const Words& words() const { return words_; }
 
  private:
   void Finish(bool rewarded);
@@ -56,6 +59,7 @@ class AdCard : public RewardedAds {
   Listener* listener_ = nullptr;
   std::string userId_;
   Privacy privacy_;
+  Words words_;
   std::set<std::string, std::less<>> ready_;
   std::optional<std::string> showing_;
   double shownAt_ = 0;

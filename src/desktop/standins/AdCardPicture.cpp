@@ -3,8 +3,10 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "base/Format.h"
+#include "base/Utf8.h"
 #include "desktop/standins/AdCard.h"
 #include "platform/Fonts.h"
 
@@ -14,11 +16,18 @@ namespace {
 constexpr float kRingShare = 0.3f;  // Of the screen's width, for the radius.
 constexpr float kCloseShare = 0.07f;
 constexpr float kDigitShare = 0.28f;
+constexpr float kLineSpacing = 1.3f;  // Of the em, from one baseline to the next.
 
 Vec2 RingCentre(Size size) { return {size.width * 0.5f, size.height * 0.44f}; }
 Vec2 CloseCentre(Size size) {
   const float margin = size.width * (kCloseShare + 0.04f);
   return {size.width - margin, margin};
+}
+
+std::u32string ToCharacters(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) characters += TakeCharacter(text);
+  return characters;
 }
 
 std::string Number(float value) { return std::to_string(value); }
@@ -44,7 +53,7 @@ bool AdCardPicture::IsOnClose(Vec2 point) const {
   return std::hypot(point.x - centre.x, size.height - point.y - centre.y) <= reach;
 }
 
-Bitmap AdCardPicture::Paint(int secondsLeft) const {
+Bitmap AdCardPicture::Paint(int secondsLeft, const RewardedAds::Words& words) const {
   const Size size = size_;
   const Vec2 ring = RingCentre(size);
   const float radius = size.width * kRingShare;
@@ -83,35 +92,83 @@ Bitmap AdCardPicture::Paint(int secondsLeft) const {
   svg += "</svg>";
 
   Bitmap picture = graphics_.RasteriseSvg(svg, size);
-  PutDigits(picture, secondsLeft, ring);
+  const Color white{1, 1, 1, 1};
+  const float width = size.width * 0.84f;
+  Put(picture, {.text = std::to_string(secondsLeft),
+                .em = static_cast<int>(size.width * kDigitShare),
+                .centre = ring,
+                .width = static_cast<float>(size.width),
+                .color = white});
+  // The title keeps to one line, smaller when it must.
+  const int titleEm = static_cast<int>(size.width * 0.085f);
+  const float titleWidth = size.width * 0.7f;
+  const float titleNeeds = WidthOf(ToCharacters(words.title), words.font, titleEm);
+  Put(picture, {.text = words.title,
+                .font = words.font,
+                .em = titleNeeds > titleWidth ? static_cast<int>(titleEm * titleWidth / titleNeeds)
+                                              : titleEm,
+                .centre = {ring.x, ring.y - radius - size.width * 0.2f},
+                .width = static_cast<float>(size.width),
+                .color = white});
+  Put(picture, {.text = words.untilReward,
+                .font = words.font,
+                .em = static_cast<int>(size.width * 0.05f),
+                .centre = {ring.x, playTop + 2 * play + size.width * 0.1f},
+                .width = width,
+                .color = white});
+  Put(picture, {.text = words.closeEarly,
+                .font = words.font,
+                .em = static_cast<int>(size.width * 0.04f),
+                .centre = {ring.x, size.height - size.width * 0.08f},
+                .width = width,
+                .color = Color::Hex(0xb9aec2)});
   return picture;
 }
 
-// White figures over the picture, centred on `centre`.
-void AdCardPicture::PutDigits(Bitmap& picture, int number, Vec2 centre) const {
-  const int em = static_cast<int>(size_.width * kDigitShare);
-  const std::string digits = std::to_string(number);
+float AdCardPicture::WidthOf(std::u32string_view line, Font font, int em) const {
   float width = 0;
-  for (const char digit : digits)
-    width += fonts_.Advance(digit, Font::Japanese).value_or(0.6f) * em;
+  for (const char32_t character : line)
+    width += fonts_.Advance(character, font).value_or(0.6f) * em;
+  return width;
+}
 
-  float pen = centre.x - width / 2;
-  const int baseline = static_cast<int>(centre.y + em * 0.36f);
-  for (const char digit : digits) {
-    const Glyph glyph = fonts_.Rasterise(digit, Font::Japanese, em, 0);
-    const int left = static_cast<int>(pen) + glyph.left;
-    const int top = baseline - glyph.top;
-    for (int row = 0; row < glyph.pixels.size.height; ++row) {
-      for (int column = 0; column < glyph.pixels.size.width; ++column) {
-        const int x = left + column;
-        const int y = top + row;
-        if (x < 0 || y < 0 || x >= picture.size.width || y >= picture.size.height) continue;
-        const float alpha = glyph.pixels.At(column, row).a / 255.0f;
-        Pixel& under = picture.At(x, y);
-        under = Pixel::From(Lerp(under.ToColor(), Color{1, 1, 1, 1}, alpha));
+void AdCardPicture::Put(Bitmap& picture, const Lettering& lettering) const {
+  const int em = lettering.em;
+  if (lettering.text.empty() || em <= 0) return;
+  // Broken at the last space that fits, or, in a language that writes none, at any character.
+  std::vector<std::u32string> lines(1);
+  for (std::string_view rest = lettering.text; !rest.empty();) {
+    std::u32string& line = lines.back();
+    line += TakeCharacter(rest);
+    if (line.size() < 2 || WidthOf(line, lettering.font, em) <= lettering.width) continue;
+    const std::size_t space = line.rfind(U' ');
+    const std::size_t cut = space != std::u32string::npos && space > 0 ? space : line.size() - 1;
+    std::u32string next = line.substr(cut == space ? cut + 1 : cut);
+    line.resize(cut);
+    lines.push_back(std::move(next));
+  }
+
+  const float spacing = em * kLineSpacing;
+  float baseline = lettering.centre.y + em * 0.36f - spacing * (lines.size() - 1) / 2;
+  for (const std::u32string& line : lines) {
+    float pen = lettering.centre.x - WidthOf(line, lettering.font, em) / 2;
+    for (const char32_t character : line) {
+      const Glyph glyph = fonts_.Rasterise(character, lettering.font, em, 0);
+      const int left = static_cast<int>(pen) + glyph.left;
+      const int top = static_cast<int>(baseline) - glyph.top;
+      for (int row = 0; row < glyph.pixels.size.height; ++row) {
+        for (int column = 0; column < glyph.pixels.size.width; ++column) {
+          const int x = left + column;
+          const int y = top + row;
+          if (x < 0 || y < 0 || x >= picture.size.width || y >= picture.size.height) continue;
+          const float alpha = glyph.pixels.At(column, row).a / 255.0f;
+          Pixel& under = picture.At(x, y);
+          under = Pixel::From(Lerp(under.ToColor(), lettering.color, alpha));
+        }
       }
+      pen += fonts_.Advance(character, lettering.font).value_or(0.6f) * em;
     }
-    pen += fonts_.Advance(digit, Font::Japanese).value_or(0.6f) * em;
+    baseline += spacing;
   }
 }
 
@@ -127,9 +184,14 @@ void AdCardPicture::Draw(const AdCard& card) {
     secondsShown_ = -1;
   }
   const int seconds = card.SecondsLeft();
-  if (seconds != secondsShown_) {
-    graphics_.UpdateTexture(texture_, 0, 0, Paint(seconds));
+  const RewardedAds::Words& words = card.words();
+  const bool sameWords =
+      words.title == wordsShown_.title && words.untilReward == wordsShown_.untilReward &&
+      words.closeEarly == wordsShown_.closeEarly && words.font == wordsShown_.font;
+  if (seconds != secondsShown_ || !sameWords) {
+    graphics_.UpdateTexture(texture_, 0, 0, Paint(seconds, words));
     secondsShown_ = seconds;
+    wordsShown_ = words;
   }
 
   const Vec2 corner = size.AsVec2();

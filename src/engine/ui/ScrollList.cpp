@@ -32,6 +32,11 @@ void ScrollList::ScrollTo(float pixels) {
   scrolled_ = pixels;
 }
 
+void ScrollList::Reveal(const Box& part) {
+  speed_ = 0;
+  revealing_ = &part;
+}
+
 void ScrollList::Wheel(float steps) {
   speed_ = 0;
   MoveTo(scrolled_ + steps * kWheelStep);
@@ -75,6 +80,18 @@ void ScrollList::OnFrame() {
 
 // The root box is older, so it has been laid out by now.
 void ScrollList::OnPose() {
+  if (revealing_) {
+    // Where the part lies, measured from the start of the content, which scrolling does not move.
+    const Vec2 at = content_.object().ScreenTransform().Inverse() *
+                    revealing_->object().ScreenTransform().origin;
+    const float half = Along(axis_, content_.size()) / 2;
+    const float length = Along(axis_, revealing_->size());
+    const float start = axis_ == Axis::X ? half + at.x - length / 2 : half - at.y - length / 2;
+    const float seen = Along(axis_, view_.size());
+    if (start + length > scrolled_ + seen) scrolled_ = start + length - seen;
+    if (start < scrolled_) scrolled_ = start;
+    revealing_ = nullptr;
+  }
   MoveTo(scrolled_);
   if (!thumb) return;
   thumb->object().opacity = Reach() > 1 ? 1 : 0;

@@ -17,6 +17,10 @@ class ScrollList : public Clipper {
   float scrolled() const { return scrolled_; }
   void ScrollTo(float pixels);
   void Wheel(float steps);
+  // Scrolls no further than it must for `part`, a box inside the content, to be wholly in sight
+  // (or its start, when it is longer than the view). Done at the next layout, as the content may
+  // not have been measured yet.
+  void Reveal(const Box& part);
 
   Rect ClipArea() const override { return view_.Area(); }
 
@@ -37,6 +41,7 @@ class ScrollList : public Clipper {
   Box& view_;
   Box& content_;
   Axis axis_;
+  const Box* revealing_ = nullptr;
   float scrolled_ = 0;
   float dragged_ = 0;  // In this frame.
   float speed_ = 0;

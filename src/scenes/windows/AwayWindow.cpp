@@ -29,6 +29,7 @@ void BuildAwayWindow(Scene& scene) {
   Window frame = Kit(scene).Popup("away", Layer::Windows);
   away.bg = frame.backdrop;
   away.rw = frame.win;
+  frame.win.Add<ReturnWindow>();
   away.x = frame.close;
   away.texts[0] = frame.title;
   const Panel body = frame.body.Gap(22);

@@ -64,7 +64,7 @@ void BuildOffer(Node row, CatAddBtn& view, Skeleton*& preview, int kind) {
   view.infoBtn = info;
   view.seeRareCatInfo = info.Paragraph(Text::Small).FontSize(26).Height(kFill);
 
-  view.btn = card.Button("invite").TwoLines().Width(270);
+  view.btn = card.Button("invite").TwoLines().Width(300);
   view.inviteText = view.btn->caption;
   view.needText = view.btn->subline;
 }
@@ -93,6 +93,7 @@ void BuildInvitePage(Scene& scene, Tab tab) {
   odds->onClick.Add([&view] { view.OpenRareCatInfo(); });
 
   auto list = tab.page.List();
+  view.rowList = list;
   for (int kind = 0; kind < kCatKindCount; ++kind) {
     Panel row = list.Stack().Height(kRowHeight).Named("kind-" + std::to_string(kind));
     CatAddBtn& rowView = *(view.catAddBtn[kind] = &row.Add<CatAddBtn>());

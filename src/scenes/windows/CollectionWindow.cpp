@@ -14,8 +14,8 @@
 namespace tovalin {
 namespace {
 
-CollectRowView AddQuestRow(Node rows, int quest) {
-  CollectRowView row;
+RewardBlank AddQuestRow(Node rows, int quest) {
+  RewardBlank row;
   const auto card = rows.Card().Named(Format("quest-{0}", quest)).Pad(22, 12).Gap(18);
   const Panel lines = card.Column(6);
   const Panel top = lines.Row(12);

@@ -71,7 +71,9 @@ void StoredCount(BoxButton& box, Widget<Button> button) {
   // In the caption's place, and the count beside it.
   const Node lines(*button->caption->object().parent()->Get<Box>());
   box.freeText = lines.Label(Text::Caption).Says("FreeToUse").Hidden();
-  const auto count = Node(button.box()).Pill(palette::kHoney).Hidden();
+  // Big enough to read at a glance beside the caption.
+  const auto count =
+      Node(button.box()).Pill(palette::kHoney).Height(64).Pad(12, 4).FontSize(38).Hidden();
   box.cntText = count;
   box.cnt = count;
   box.payCaption = &button->caption->object();
@@ -142,6 +144,9 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   gemAdName->SetText("<sprite=3> " + std::to_string(JweChecker::GetEarnCashByNum(GemEarn::Ad)));
   const AdButton gems = AddAdButton(gemCard, AdSlot::Gems, "gem-ad");
   gems.button.TwoLines().Size(300, 124);
+  // Beside the icon a long "watch" goes onto two lines before it gets small; its second line, the
+  // cooldown, shows only once the icon has gone.
+  gems.button->caption->wraps = true;
   gems.ad->minShouldWait = kAdCooldownMinutes;
   gems.ad->timeText = gems.button->subline;
   gems.ad->shopWin = &view;
@@ -174,6 +179,7 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   texts.boxNames[0] = freeCard.Label(Text::Heading).Left();
   const AdButton box = AddAdButton(freeCard, AdSlot::ToyBox, "free-box");
   box.button.TwoLines().Size(300, 124);
+  box.button->caption->wraps = true;
   box.ad->minShouldWait = kBoxCooldownMinutes;
   box.ad->timeText = box.button->subline;
   box.ad->shopWin = &view;

@@ -128,6 +128,22 @@ TEST_F(Pointing, ADragFromAButtonScrollsItsListWhichClipsAndStopsAtItsEnd) {
   EXPECT_EQ(Tap(), "down up d ");
 }
 
+TEST_F(Pointing, AListAskedToShowAPartScrollsNoFurtherThanItMust) {
+  const auto list = screen.List().Height(400);
+  std::vector<Widget<Button>> parts;
+  for (const char* name : {"a", "b", "c", "d"}) parts.push_back(list.Button(name).Height(380));
+
+  list->Reveal(parts[2]->box());
+  EXPECT_THAT(Targets(), ElementsAre("list", "list/c"));
+  const float showingC = list->scrolled();
+  list->Reveal(parts[2]->box());
+  EXPECT_THAT(Targets(), ElementsAre("list", "list/c"));
+  EXPECT_EQ(list->scrolled(), showingC);
+
+  list->Reveal(parts[0]->box());
+  EXPECT_THAT(Targets(), ElementsAre("list", "list/a"));
+}
+
 TEST_F(Pointing, ASliderKeepsItsDragInsideAList) {
   const auto list = screen.List().Height(88);
   Slider* slider = list.Slider("size");

@@ -146,6 +146,19 @@ TEST_F(CatWindowsSlowTest, NoCatComesUnpaidLockedOrBeyondItsLimitAndTheFifthIsRa
   EXPECT_FALSE(window().directoryAlert->activeSelf());
 }
 
+// The three cats of the packages are guests: the early village still invites up to its nine.
+TEST_F(CatWindowsSlowTest, PackageCatsComeOnTopOfTheRoomForInvitedOnes) {
+  for (const int special : {-1, -2, -3}) game.Get<TotalManager>().AddCat(special);
+  game.Get<Money>().SetMoney({1, 100});
+  for (const int kind : {0, 1, 2, 2, 0}) window().Invite(kind);
+  EXPECT_EQ(cats().size(), 12u);
+  EXPECT_EQ(player().catCnt, 12);
+  EXPECT_FALSE(window().MaxCheck());
+  EXPECT_EQ(window().catAddBtn[2]->inviteText->text(), "Build more");
+  game.Do("tap hud/cats");
+  EXPECT_EQ(window().maxTextTop->text(), "<sprite=1> Max  9 / 9");
+}
+
 TEST_F(CatWindowsSlowTest, ASampleOfARareCoatLeavesTheOfferAlone) {
   const auto offers = Offers();
   game.Do("tap hud/cats\ntap kind-2/rare");

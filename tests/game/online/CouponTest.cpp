@@ -86,6 +86,12 @@ TEST_F(CouponTest, ACouponPaysOnceAndASecondTryIsRefused) {
   EXPECT_EQ(Alert(), Texts("Alert8", "OK2"));
   EXPECT_EQ(Gems(), gems + 100);
   EXPECT_EQ(gsl().data.boxCashCnt, boxes + 2);
+
+  // The code is spent, so the gift outlasts a crash that comes before the next save.
+  game.Crash();
+  EXPECT_EQ(gsl().data.boxCashCnt, boxes + 2);
+  EXPECT_EQ(gsl().dataCash.cashCouponCnt2, coupons + 1);
+  EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - coins, 5e6, 1);
 }
 
 TEST_F(CouponTest, TheControlsRefuseACodeOfAnotherLengthOrWithoutAnAccount) {

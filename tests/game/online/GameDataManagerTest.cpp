@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "backend/Records.h"
 #include "base/Record.h"
 #include "desktop/storage/Disk.h"
 #include "engine/Scenes.h"
@@ -42,6 +43,23 @@ TEST(GameDataManager, ARestoredRecordComesBackAfterACrash) {
   sent.gameEndTime = sent.gameEndTimeOm = back.gameEndTime;
   EXPECT_EQ(ToJson(back), ToJson(sent));
   EXPECT_THAT(game.Get<PackageManager>().catList, ElementsAre(-1, -2, -3));
+}
+
+// The backend refuses a record of the wrong shape, and so must know every record the game sends:
+// a new game's, with its empty lists and unset dates, and a full one.
+TEST(GameDataManager, TheBackendTakesTheRecordsTheGameSends) {
+  EXPECT_STREQ(CloudRecord::kFieldNames, GameData::kFieldNames);
+  EXPECT_STREQ(CloudRecord::CatKind::kFieldNames, CatDataForDB::kFieldNames);
+  EXPECT_STREQ(CloudRecord::Coat::kFieldNames, SkinDataForDB::kFieldNames);
+  EXPECT_STREQ(CloudRecord::Facility::kFieldNames, SkillDataListForDB::kFieldNames);
+  EXPECT_STREQ(CloudRecord::MailRow::kFieldNames, RewardState::kFieldNames);
+  TestGame game;
+  const GameData fresh = game.Get<GameDataManager>().GetDataForSave();
+  const GameData full = Restore(game, Fixture("full.json"));
+  for (const GameData* sent : {&fresh, &full}) {
+    CloudRecord shape;
+    EXPECT_TRUE(Decode(Json::Parse(ToJson(*sent)).value(), shape));
+  }
 }
 
 // The time away and the outings are stamped only when they would pay, and the unpaid outings only

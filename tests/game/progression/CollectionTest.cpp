@@ -37,7 +37,7 @@ TEST(CollectManager, ARowPaysOneLevelPerPressWhileItsCounterReachesTheGoal) {
   CollectData& row = game.Get<CollectDataList>().dataList[0];
   row = {.questNum = 5, .level = 1, .now = 12, .goal = 5};
   collection.Setting();
-  const CollectRowView& view = collection.collectWin->rewardBlanks[0];
+  const RewardBlank& view = collection.collectWin->rewardBlanks[0];
   const int stars = collection.gsl->data.star;
   const int gems = game.Get<JweChecker>().JweNow();
   ASSERT_TRUE(view.rewardBtn->interactable);

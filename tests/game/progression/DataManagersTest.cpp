@@ -83,6 +83,33 @@ TEST(ToyDecoDataManager, AShortListIsPaddedAndAnUnusableOneStartsAgainAlone) {
   EXPECT_EQ(tddm.GetDecoPercent(14), 1);
 }
 
+// Minutes for the away toy, a chance for the two bubble toys and a factor for the rest, each by
+// level; a number that is no toy changes nothing it multiplies.
+TEST(ToyDecoDataManager, AnswersEachBonusInItsOwnKind) {
+  TestGame game;
+  auto& tddm = game.Get<ToyDecoDataManager>();
+  tddm.Init();
+  const struct {
+    int toy, level;
+    float bonus;
+  } cases[] = {
+      {ToyId::AwayMinutes, 0, 0},      {ToyId::AwayMinutes, 10, 550},
+      {ToyId::BubblePaysItself, 0, 0}, {ToyId::BubblePaysItself, 10, 1.0f},
+      {ToyId::BubblePaysDouble, 0, 0}, {ToyId::BubblePaysDouble, 10, 0.9f},
+      {ToyId::Income1, 0, 1},          {ToyId::Income1, 10, 3.0f},
+      {ToyId::AdLetter1, 1, 1.1f},     {ToyId::AdLetter1, 10, 3.0f},
+      {ToyId::VisitMoney, 7, 1.8f},    {ToyId::FreeLetter2, 3, 1.4f},
+  };
+  for (const auto& c : cases) {
+    tddm.toyLevelList[c.toy] = c.level;
+    EXPECT_FLOAT_EQ(tddm.GetToyPercent(c.toy), c.bonus) << c.toy << " at " << c.level;
+  }
+  EXPECT_EQ(tddm.GetToyPercent(12), 1);
+  EXPECT_EQ(tddm.GetToyPercent(-1), 1);
+  tddm.decoLevelList[3] = 1;
+  EXPECT_FLOAT_EQ(tddm.GetDecoPercent(3), 1.5f);
+}
+
 // The table prices only the first packs; the later ones cost what the game says, whatever a save
 // holds, and a save from a build with fewer packs is completed with packs not owned.
 TEST(StickerBuyDataManager, FixesTheLaterPricesAndCompletesAShortList) {

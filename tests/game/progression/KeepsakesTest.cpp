@@ -195,7 +195,7 @@ TEST(CameraCanvasColorPicker, FollowsThePointerAndReportsOnlyChanges) {
   picker.SetColor({0, 0, 1, 1});
   game.Do(kHueStripBottomToTop);
   game.Do("wait 0.2");
-  EXPECT_FLOAT_EQ(picker.hue(), 6);
+  EXPECT_FLOAT_EQ(picker.Hue, 6);
   ExpectNear(picker.color(), {1, 0, 0, 1});
   EXPECT_FLOAT_EQ(picker.hueKnob->anchor.y, 1);
   ExpectNear(game.Get<WallpaperManager>().bgColor->color, {1, 0, 0, 1});

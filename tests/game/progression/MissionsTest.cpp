@@ -135,5 +135,17 @@ TEST_F(Missions, AfterTheLastMissionTheListStartsAgain) {
   EXPECT_EQ(game.Get<GameSaveLoad>().data.point, 2);
 }
 
+TEST_F(Missions, GoingBackFromTheFirstMissionEndsThePassAndStillPaysAPoint) {
+  rows().missionDataList.back().clear = true;
+  missions().PrevMission();
+  EXPECT_EQ(rows().curMissionID, static_cast<int>(rows().missionDataList.size()) - 1);
+  EXPECT_FALSE(rows().missionDataList.back().clear);
+  EXPECT_EQ(rows().missionDataList[0].actCnt, 4);
+  EXPECT_EQ(game.Get<GameSaveLoad>().data.point, 2);
+  missions().PrevMission();
+  EXPECT_EQ(rows().curMissionID, static_cast<int>(rows().missionDataList.size()) - 2);
+  EXPECT_EQ(game.Get<GameSaveLoad>().data.point, 3);
+}
+
 }  // namespace
 }  // namespace tovalin

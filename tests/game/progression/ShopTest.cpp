@@ -3,15 +3,18 @@
 #include <cmath>
 #include <numeric>
 
+#include "desktop/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Survey.h"
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/foundation/text/StringManager.h"
 #include "game/online/ads/ADButton.h"
 #include "game/online/ads/TicketManager.h"
 #include "game/online/ads/ZUVAdManager.h"
@@ -23,6 +26,7 @@
 #include "game/progression/shop/ZUVRefundLimitManager.h"
 #include "game/progression/toys/BoxButton.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
+#include "support/Legibility.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -130,6 +134,29 @@ TEST(ShopManager, UsesAStoredCountBeforeAnyGems) {
   }
 }
 
+// The watch caption beside the ad icon and the stored count beside "free" are read at a glance:
+// neither may shrink to the smallest size in any language.
+TEST(ShopManager, AdCaptionsAndStoredCountsStayLargeInEveryLanguage) {
+  TestGame game;
+  game.Do(kVillage);
+  auto& shop = game.Get<ShopManager>();
+  GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+  gsl.dataCash.cashCouponCnt1 = 3;
+  gsl.dataCash.cashCouponCnt2 = 12;
+  shop.Open();
+  Label& watch = *shop.adBtnList.front()->btn->caption;
+  for (int language = 0; language < Language::kCount; ++language) {
+    game.Get<StringManager>().ChangeLang(language);
+    game.RunFrame();
+    Survey::Take();
+    EXPECT_GE(watch.FittedFontSize(), 30) << language << " " << watch.text();
+    for (BoxButton* packet : shop.shopWin->cashBtn) {
+      EXPECT_GE(packet->cntText->FittedFontSize(), 36) << language;
+    }
+    EXPECT_THAT(IllegibleLabels(), testing::IsEmpty()) << language;
+  }
+}
+
 TEST(ShopManager, TheThanksGiftComesAfterFiveAdsAndOnlyWithAds) {
   TestGame game;
   game.Do(kVillage);
@@ -214,6 +241,27 @@ TEST(ZUVAdManager, PaysOnlyTheAdBeingShownAndOnlyOnce) {
   EXPECT_EQ(wallet.JweNow(), gems + 30);
   EXPECT_EQ(data.adCntSaved, 1);
   EXPECT_EQ(ads.watchingNum, -1);
+}
+
+// The card says what it is in the player's language, as it is when the ad is shown.
+TEST(ZUVAdManager, TheAdCardSpeaksThePlayersLanguage) {
+  TestGame game({.language = "de"});
+  game.Do(kVillage);
+  game.Wait(2);
+  auto& ads = game.Get<ZUVAdManager>();
+  AdCard& card = game.services().ads;
+  ads.OnClickAdButton(AdSlot::Gems);
+  ASSERT_TRUE(card.IsShowing());
+  EXPECT_EQ(card.words().title, "Werbung");
+  EXPECT_EQ(card.words().closeEarly, "Wer vorher schließt, bekommt nichts.");
+  card.CloseEarly();
+  game.RunFrame();
+
+  game.Get<StringManager>().ChangeLang(Language::language_Korea);
+  ads.OnClickAdButton(AdSlot::Energy);
+  ASSERT_TRUE(card.IsShowing());
+  EXPECT_EQ(card.words().title, "광고");
+  EXPECT_EQ(card.words().font, Font::Korean);
 }
 
 TEST(ZUVAdManager, WithAdsRemovedEverySlotPaysAtOnceButNotInItsCooldown) {

@@ -148,6 +148,45 @@ TEST_F(ToysAndBoxesTest, MakingAToyPutsItInTheVillageAndLevellingKeepsTheListOpe
   EXPECT_FALSE(ToyInVillage(4).IsActive());
 }
 
+// The top level is the last, even for a call that skips the disabled button, for a level past it
+// would make the saved levels unreadable.
+TEST_F(ToysAndBoxesTest, NothingRisesPastTheTopLevel) {
+  data.toyLevelList[2] = data.decoLevelList[2] = 10;
+  data.toyPartsList[2] = data.decoPartsList[2] = 500;
+  OpenList(1);
+  toys.LevelUp(2);
+  decos.LevelUp(2);
+  EXPECT_EQ(std::pair(data.toyLevelList[2], data.toyPartsList[2]), std::pair(10, 500));
+  EXPECT_EQ(std::pair(data.decoLevelList[2], data.decoPartsList[2]), std::pair(10, 500));
+}
+
+// Each tab has a dot of its own, which says that something on that tab can be made or raised, and
+// goes out once nothing there can.
+TEST_F(ToysAndBoxesTest, EachTabLightsItsOwnDot) {
+  struct Case {
+    int toyParts, decoParts;
+    bool toyDot, decoDot;
+  };
+  for (const Case& c : {Case{10, 0, true, false}, Case{0, 10, false, true},
+                        Case{10, 10, true, true}, Case{0, 0, false, false}}) {
+    data.toyPartsList.assign(ToyDecoDataManager::toyTotal, 0);
+    data.toyLevelList.assign(ToyDecoDataManager::toyTotal, 0);
+    data.decoPartsList.assign(ToyDecoDataManager::decoTotal, 0);
+    data.decoLevelList.assign(ToyDecoDataManager::decoTotal, 0);
+    data.toyPartsList[3] = c.toyParts;
+    data.decoPartsList[1] = c.decoParts;
+    OpenList(0);
+    EXPECT_EQ(toys.directoryAlert->activeSelf(), c.toyDot) << c.toyParts << " " << c.decoParts;
+    EXPECT_EQ(decos.directoryAlert->activeSelf(), c.decoDot) << c.toyParts << " " << c.decoParts;
+  }
+
+  data.decoPartsList[1] = 10;
+  OpenList(2);
+  game.Do("tap deco-1/make");
+  OpenList(2);
+  EXPECT_FALSE(decos.directoryAlert->activeSelf());  // The decoration was the last to raise.
+}
+
 TEST_F(ToysAndBoxesTest, HidingAToyFirstSendsItsCatAway) {
   data.toyLevelList[0] = 1;
   toys.Show(0, true);

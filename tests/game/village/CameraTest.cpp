@@ -2,15 +2,23 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/Collider.h"
+#include "engine/ui/Survey.h"
+
 #include "game/foundation/money/MoneyPop.h"
 #include "game/foundation/money/MoneyPopManager.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/village/TotalManager.h"
 #include "game/village/ambient/Wiping.h"
 #include "game/village/camera/CameraZoomMove.h"
+#include "game/village/camera/Tags.h"
 #include "game/village/cats/CatCtrl.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/facilities/CtrlParent.h"
+#include "game/village/squares/SquareCtrl.h"
+#include "game/village/toys/Toy.h"
 #include "scenes/village/Map.h"
 #include "support/TestGame.h"
 
@@ -67,6 +75,58 @@ TEST_F(VillageCamera, WheelAndPinchZoomWithinLimitsAndADragKeepsTheViewOnTheMap)
   const Rect view = cam->mainCam->VisibleArea();
   EXPECT_NEAR(view.min.x, map::kBounds.min.x, 0.01);
   EXPECT_NEAR(view.max.y, map::kBounds.max.y, 0.01);
+}
+
+// What stays in its place and takes taps in the world, and is switched on, with its path: all but
+// the cats and their bubbles.
+void CollectTappable(const Object& object, const std::string& path, std::set<std::string>& found) {
+  if (!object.IsActive() || object.Get<CatCtrl>() || object.tag == tag::kBubble) return;
+  const std::string name =
+      path.empty() || object.name.empty() ? path + object.name : path + "/" + object.name;
+  const Collider* collider = object.Get<Collider>();
+  if (collider && (collider->layer & Collider::kTappable) != 0) found.insert(name);
+  for (const auto& child : object.children()) CollectTappable(*child, name, found);
+}
+
+// Zoomed out and dragged from corner to corner, the whole village passes under the finger: every
+// facility, letter, the outing box and the dusty cat can be tapped somewhere, clear of the
+// interface, and every toy comes into sight.
+TEST(VillageReach, EverythingThatTakesTapsCanBeDraggedIntoReach) {
+  TestGame game;
+  game.Do("include play/steps/enter-full-village.play\nwheel -20");
+  std::set<std::string> tappable;
+  for (const auto& child : game.scene().world().children()) CollectTappable(*child, "", tappable);
+  ASSERT_GE(tappable.size(), facility::kCount + 4u);
+  std::set<const Toy*> toys;
+  for (const SquareCtrl* square : game.Get<TotalManager>().squareCtrl) {
+    for (const Toy* toy : square->toyList) {
+      if (toy->IsActive()) toys.insert(toy);
+    }
+  }
+  ASSERT_EQ(toys.size(), 2u * SquareCtrl::kToySlots);
+
+  std::set<std::string> reached;
+  std::set<const Toy*> seen;
+  const Camera& camera = game.scene().camera();
+  const auto look = [&] {
+    for (const Survey::Target& target : Survey::Take().targets)
+      if (target.enabled && target.isCollider) reached.insert(target.name);
+    const Rect view = camera.VisibleArea().Grown(-3);
+    for (const Toy* toy : toys)
+      if (view.Contains(toy->WorldPosition())) seen.insert(toy);
+  };
+  for (int i = 0; i < 6; ++i) game.Do("drag 100 100 440 860\nwait 0.3");
+  for (int row = 0; row < 5; ++row) {
+    const std::string across = row % 2 ? "drag 150 480 450 480" : "drag 450 480 150 480";
+    look();
+    for (int column = 0; column < 2; ++column) {
+      game.Do(across + "\nwait 0.3");
+      look();
+    }
+    game.Do("drag 270 700 270 300\nwait 0.3");
+  }
+  for (const std::string& name : tappable) EXPECT_TRUE(reached.contains(name)) << name;
+  for (const Toy* toy : toys) EXPECT_TRUE(seen.contains(toy)) << toy->toyID;
 }
 
 TEST_F(VillageCamera, ADragThatBeginsOnTheInterfaceMovesNothing) {

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollList.h"
 #include "game/coats/AddCatEnergy.h"
 #include "game/coats/windows/CatAddBtn.h"
 #include "game/coats/windows/CatWindowPreview.h"
@@ -57,6 +58,7 @@ void CatWindow::Open(int num, bool withSound) {
   SetAlert();
   SettingCatMax();
   PrepareOffers();
+  RevealNewKind();
   bg->SetActive(true);
   if (withSound) sc->ClickSound(AudioClipType::Click_Open_Window);
   toggle->ColorChange(num);
@@ -70,6 +72,14 @@ void CatWindow::PrepareOffers() {
   } else if (spawnCat->randomSkin.empty()) {
     cwp->SetRandomCatPreviewWithData();
   }
+}
+
+// A kind opens at the foot of the list, out of sight; until its first cat comes, the window opens
+// with its row in view.
+void CatWindow::RevealNewKind() {
+  const int newest = GetOpenCatEndNum();
+  if (newest < 0 || CoatCount(newest) > 0) return;
+  if (const Box* row = catAddBtn[newest]->object().Get<Box>()) rowList->Reveal(*row);
 }
 
 void CatWindow::Close() {
@@ -172,7 +182,7 @@ void CatWindow::WriteRow(int kind, LimitVal price) {
 
 void CatWindow::SettingCatMax() {
   std::string text =
-      Format("<sprite=1> {0}  {1} / {2}", sm->GetLang("Max"), gsl->data.catCnt, tm->max);
+      Format("<sprite=1> {0}  {1} / {2}", sm->GetLang("Max"), tm->InvitedCats(), tm->max);
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
   maxTextTop->SetText(text);
 }

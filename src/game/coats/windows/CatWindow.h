@@ -19,6 +19,7 @@ class Label;
 class Money;
 class MoneyCalVal;
 class RareCatWin;
+class ScrollList;
 class SkillWinManager;
 class SoundClick;
 class SpawnCat;
@@ -100,6 +101,7 @@ class CatWindow : public Component {
   Object* catChangeAlert = nullptr;  // Marks the re-roll button when the energy is full.
   Object* rareCatInfoWin = nullptr;
   Label* maxTextTop = nullptr;
+  ScrollList* rowList = nullptr;  // Scrolls the rows.
   std::array<CatAddBtn*, kCatKindCount> catAddBtn{};
   std::array<Label*, kTextCount> textSetting{};
 
@@ -108,11 +110,12 @@ class CatWindow : public Component {
  private:
   REFERENCES(cwp, rcw, ace, swm, cdm, spawnCat, tm, gsl, money, moneyCalVal, sm, sc, cat, catAlert,
              window, bg, x, toggle, directoryAlert, catChangeAlert, rareCatInfoWin, maxTextTop,
-             catAddBtn, textSetting);
+             rowList, catAddBtn, textSetting);
 
   void OnStart() override;
 
   void PrepareOffers();
+  void RevealNewKind();
   void WriteRow(int kind, LimitVal price);
   void RefreshDots();
   std::string LockText(int kind) const;

@@ -6,7 +6,8 @@ namespace tovalin {
 
 class Image;
 
-// Progress, as a filled picture or as an object that slides in along a track.
+// Progress, as a filled picture or as an object that slides in along a track. Both show the true
+// share of the whole, not only empty or full.
 class SlideBar : public Component {
  public:
   void SetBarProcessing(int cur, int max);

@@ -43,7 +43,6 @@ constexpr TimeSpan kLetterHeadStart = TimeSpan::Minutes(20);
 
 constexpr std::string_view kReviewDateKey = "reviewDate";
 constexpr std::string_view kPasswordKey = "authPW";
-constexpr std::string_view kSavedBeforeKey = "changeIDfinised";  // Every save writes it.
 constexpr const char* kChannelId = "channel_id";
 
 void FillIfUnset(PlayerData::Stamp& stamp, DateTime date) {
@@ -97,10 +96,10 @@ void GameSaveLoad::LoadGameData() {
   data.password = LoadPassword(platform());
   FillIfUnset(data.gameEndLetterEffect2, clock().UtcNow());
 
-  if (store.Has(kSavedBeforeKey)) {
-    autosave_.Stop();
-    autosave_ = StartRoutine(Autosave());
-  }
+  // The first run is autosaved as well: until its first save of another kind, a crash would
+  // otherwise take all of it.
+  autosave_.Stop();
+  autosave_ = StartRoutine(Autosave());
 }
 
 void GameSaveLoad::SkipTutorial() {
@@ -262,7 +261,8 @@ void GameSaveLoad::PreWarmQuitPush() {
 void GameSaveLoad::SetQuitPush() {
   PreWarmQuitPush();
   platform().notifications.CancelAll();
-  platform().notifications.Schedule(notification_, kChannelId);
+  // Until the game pays for time away, the reminder would promise coins that never come.
+  if (EarnsWhileAway()) platform().notifications.Schedule(notification_, kChannelId);
 }
 
 }  // namespace tovalin

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "game/devtools/AdTestViewer.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/foundation/text/Language.h"
+#include "game/foundation/text/StringManager.h"
 #include "game/online/account/User.h"
 #include "game/online/ads/ZUVAdManager.h"
 #include "platform/Analytics.h"
@@ -67,6 +69,7 @@ void MediationAdManager::InitAdPlugin(ZUVAdManager* manager, int adsCount) {
   const auto& player = platform().gamesSignIn.Player();
   ads.SetUserId(user.IsSignedIn() ? user.mainUser->uid : player ? player->id : std::string());
   ads.SetPrivacy({.doNotSell = false, .ageRestrictedUser = false, .hasUserConsent = true});
+  ads.network().SetDataProcessingOptions({});
   const bool isRussia =
       isIsoCurrencyIsRu_ || isSystemLangIsRu_ || (gsl && gsl->data.language == kRussian);
   ads.Initialise(sdkAPI, SetAdUnit(isRussia));
@@ -93,6 +96,16 @@ void MediationAdManager::LoadAdManaged(int adNum) {
 void MediationAdManager::ShowAdManaged(int adNum) {
   if (isStopped || !IsAdReadyToShow(adNum)) return;
   if (adm) adm->SetAdLoading(adNum, false);
+  // Taken at each show, so that a change of language reaches the next ad.
+  if (gsl && gsl->stringManager) {
+    StringManager& texts = *gsl->stringManager;
+    const int language = gsl->data.language;
+    platform().ads.SetWords(
+        {.title = texts.GetLang("AdCardTitle"),
+         .untilReward = texts.GetLang("AdCardUntilReward"),
+         .closeEarly = texts.GetLang("AdCardCloseEarly"),
+         .font = Language::IsValid(language) ? Language::FontOf(language) : Font::Japanese});
+  }
   platform().ads.Show(GetAdUnitId(adNum));
 }
 

@@ -62,6 +62,8 @@ void CouponManager::Grant(const coupon& gift) {
     if (effects) effects->ClickEffectShow(ClickEffect::kCoins, at);
   }
   if (shop) shop->SetAlert();
+  // The backend has spent the code, so what it gave must not wait for the next save.
+  if (gsl) gsl->SaveGameData();
   if (gdm) gdm->SaveDataToServer();
 }
 

@@ -70,4 +70,7 @@ class ReturnManager : public Component {
   void NothingToPay();
 };
 
+// Marks the window of the reward for time away; it is run by `ReturnManager`.
+class ReturnWindow : public Component {};
+
 }  // namespace tovalin

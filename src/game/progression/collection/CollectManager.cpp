@@ -79,7 +79,7 @@ void CollectManager::Setting() {
   const int shown = std::min<int>(std::ssize(collectWin->rewardBlanks), std::ssize(cd->dataList));
   for (int i = 0; i < shown; ++i) {
     const CollectData& row = cd->dataList[i];
-    CollectRowView& view = collectWin->rewardBlanks[i];
+    RewardBlank& view = collectWin->rewardBlanks[i];
     view.rewardBtnTextTitle->SetText(sm->GetLang("GetReward"));
     view.level->SetText("Lv. " + std::to_string(row.level));
     view.rewardTitle->SetText(sm->GetLang(Format("CollectName{0}", i)));

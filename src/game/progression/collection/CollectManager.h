@@ -21,8 +21,8 @@ class StickerBuyDataManager;
 class StringManager;
 enum class CollectRow;
 
-// One quest row of the collection window.
-struct CollectRowView {
+// One row of a list of rewards: a quest row of the collection window.
+struct RewardBlank {
   Label* rewardTitle = nullptr;
   Label* level = nullptr;
   Label* rewardDes = nullptr;
@@ -38,7 +38,7 @@ class CollectWindow : public Component {
   Button* x = nullptr;
   Object* bg = nullptr;
   Label* starPoint = nullptr;
-  std::vector<CollectRowView> rewardBlanks;  // Row view i shows quest row i.
+  std::vector<RewardBlank> rewardBlanks;  // Row view i shows quest row i.
 
  private:
   REFERENCES(win, x, bg, starPoint);

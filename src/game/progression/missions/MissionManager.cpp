@@ -56,7 +56,11 @@ void MissionManager::Close() {
   missionWindow->win->SetActive(false);
 }
 
-void MissionManager::ClearMission() {
+void MissionManager::ClearMission() { Leave(/*forward=*/true); }
+
+void MissionManager::PrevMission() { Leave(/*forward=*/false); }
+
+void MissionManager::Leave(bool forward) {
   MissionDataManager& missions = *missionDataManager;
   sc->ClickSound(AudioClipType::Item_Money);
   if (missions.curMissionID == MissionDataManager::kFacilityRow) missions.SetDevMissionUp();
@@ -68,12 +72,11 @@ void MissionManager::ClearMission() {
     missions.SaveAgainCnt();
   }
 
-  if (missions.curMissionID + 1 < std::ssize(missions.missionDataList)) {
-    ++missions.curMissionID;
-    missions.SaveCurMissionID();
-  } else {
-    missions.curMissionID = 0;
-    missions.SaveCurMissionID();
+  const int last = static_cast<int>(missions.missionDataList.size()) - 1;
+  const bool wraps = forward ? missions.curMissionID >= last : missions.curMissionID <= 0;
+  missions.curMissionID = wraps ? (forward ? 0 : last) : missions.curMissionID + (forward ? 1 : -1);
+  missions.SaveCurMissionID();
+  if (wraps) {
     for (MissionData& mission : missions.missionDataList) mission.clear = false;
     missions.SaveMissionData();
   }
@@ -83,7 +86,7 @@ void MissionManager::ClearMission() {
   const int points = gsl->data.point + 1;
   gsl->data.point = points;
   gsl->SaveGameData();
-  platform().preferences.SetInt("point", points);
+  if (forward) platform().preferences.SetInt("point", points);
   moneyCalVal->SetPoint(points);
   SetMissionWindow();
 }

@@ -32,10 +32,16 @@ class MissionManager : public Component {
 
   // The clear button's action, which is only pressable while the mission is met.
   void ClearMission();
+  // For tools: the same as clearing, and clearing backwards, which also pays a point.
+  void NextMission() { ClearMission(); }
+  void PrevMission();
 
   // Shows the current mission, its progress and whether it can be cleared, and lights the dots.
   void SetMissionWindow();
+  void SetNextMission() { SetMissionWindow(); }
   void SetAlert(bool isOn);
+  // A mission pays only its point, so there is no gift to prepare.
+  void MissionClearGiftSetting() {}
 
   void ChangeText();
 
@@ -60,6 +66,8 @@ class MissionManager : public Component {
   void OnStart() override;
 
   bool IsCurrent(int row) const;
+  // Pays the current mission's point and goes one row on, or back.
+  void Leave(bool forward);
   void ShowCaptureDots(bool shown) const;
 };
 

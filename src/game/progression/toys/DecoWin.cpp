@@ -64,6 +64,8 @@ void DecoWin::Setting() {
 }
 
 void DecoWin::LevelUp(int num) {
+  // As for the toys: a level past the top would cost every saved level.
+  if (tddm->decoLevelList[num] >= ToyDecoDataManager::decoLevelMaxList) return;
   const int cost = ToyDecoDataManager::PartsForLevelUp(tddm->decoLevelList[num]);
   if (tddm->decoPartsList[num] < cost) return;
   tddm->decoPartsList[num] -= cost;

@@ -8,19 +8,7 @@
 namespace tovalin {
 namespace {
 
-using Bonuses = std::array<int, ToyDecoDataManager::toyLevelMaxList>;
-
-constexpr Bonuses kDecoBonuses{50, 100, 150, 200, 250, 300, 400, 500, 700, 1000};
-constexpr Bonuses kAway{15, 30, 60, 120, 150, 200, 250, 320, 420, 550};
-constexpr Bonuses kIncome{10, 15, 25, 40, 60, 80, 100, 120, 160, 200};
-constexpr Bonuses kPaysItself{5, 10, 15, 20, 25, 30, 40, 55, 70, 100};
-constexpr Bonuses kPaysDouble{5, 10, 15, 20, 25, 30, 40, 50, 65, 90};
-constexpr Bonuses kVisit{10, 20, 30, 40, 50, 60, 80, 100, 120, 150};
-constexpr Bonuses kAdLetter{10, 20, 30, 40, 50, 60, 70, 80, 90, 200};
-constexpr Bonuses kPresent{15, 30, 40, 50, 60, 75, 95, 125, 145, 200};
-constexpr std::array<Bonuses, ToyDecoDataManager::toyTotal> kToyBonuses{
-    kAway,     kIncome,   kIncome,  kPaysItself, kPaysDouble, kVisit,
-    kAdLetter, kAdLetter, kPresent, kPresent,    kPresent,    kPresent};
+using Bonuses = ToyDecoDataManager::Bonuses;
 
 // The three files of the toys, or of the decorations.
 struct Shelf {
@@ -103,9 +91,9 @@ void ToyDecoDataManager::SaveData() {
 }
 
 int ToyDecoDataManager::ToyBonusAt(int toyNum, int level) {
-  return BonusAt(kToyBonuses[toyNum], level);
+  return BonusAt(toyPercent[toyNum], level);
 }
-int ToyDecoDataManager::DecoBonusAt(int level) { return BonusAt(kDecoBonuses, level); }
+int ToyDecoDataManager::DecoBonusAt(int level) { return BonusAt(decoPercent, level); }
 
 float ToyDecoDataManager::GetToyPercent(int toyNum) const {
   if (toyNum < 0 || toyNum >= toyTotal) return 1;

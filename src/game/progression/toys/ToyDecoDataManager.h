@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 #include "game/foundation/save/DataManager.h"
 
@@ -31,6 +32,24 @@ class ToyDecoDataManager : public DataManager {
   static constexpr int decoTotal = 15;
   static constexpr int toyLevelMaxList = 10;
   static constexpr int decoLevelMaxList = 10;
+
+  // The bonus of each level, from level 1 up.
+  using Bonuses = std::array<int, toyLevelMaxList>;
+  static constexpr std::array<Bonuses, toyTotal> toyPercent{{
+      {15, 30, 60, 120, 150, 200, 250, 320, 420, 550},  // Minutes away.
+      {10, 15, 25, 40, 60, 80, 100, 120, 160, 200},     // Income.
+      {10, 15, 25, 40, 60, 80, 100, 120, 160, 200},
+      {5, 10, 15, 20, 25, 30, 40, 55, 70, 100},     // A bubble pays itself.
+      {5, 10, 15, 20, 25, 30, 40, 50, 65, 90},      // A bubble pays double.
+      {10, 20, 30, 40, 50, 60, 80, 100, 120, 150},  // Visits.
+      {10, 20, 30, 40, 50, 60, 70, 80, 90, 200},    // The ad letter.
+      {10, 20, 30, 40, 50, 60, 70, 80, 90, 200},
+      {15, 30, 40, 50, 60, 75, 95, 125, 145, 200},  // Outings.
+      {15, 30, 40, 50, 60, 75, 95, 125, 145, 200},
+      {15, 30, 40, 50, 60, 75, 95, 125, 145, 200},  // The free letter.
+      {15, 30, 40, 50, 60, 75, 95, 125, 145, 200},
+  }};
+  static constexpr Bonuses decoPercent{50, 100, 150, 200, 250, 300, 400, 500, 700, 1000};
 
   ToyDecoDataManager() : DataManager("toys") {}
 

@@ -74,6 +74,8 @@ void ToyWin::Setting() {
 
 void ToyWin::LevelUp(int num) {
   if (!Unlocked(num)) return;
+  // A level past the top would make the saved levels unreadable, and so lose them all.
+  if (tddm->toyLevelList[num] >= ToyDecoDataManager::toyLevelMaxList) return;
   const int cost = ToyDecoDataManager::PartsForLevelUp(tddm->toyLevelList[num]);
   if (tddm->toyPartsList[num] < cost) return;
   tddm->toyPartsList[num] -= cost;

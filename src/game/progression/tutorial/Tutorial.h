@@ -36,6 +36,8 @@ class Tutorial : public Component {
   static constexpr int kFingerCount = 9;
 
   bool CheckTutoFinished() const;
+  // For tools that ask whether a tutorial is in play: one always is, finished or not.
+  bool TutoIsDoIng() const { return true; }
 
   // Starts, or after a restart resumes, the tutorial.
   void TutoStart();

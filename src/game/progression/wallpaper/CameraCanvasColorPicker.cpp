@@ -130,18 +130,18 @@ void CameraCanvasColorPicker::Setup(Color inputColor) {
   corners_ = {kBlack, kBlack, kWhite, kHues[0]};
   hueGO->picture = runtime().pictures().FromBitmap("colour-picker/hues", HueStrip());
   const Hsv hsv = RGBToHSV(inputColor);
-  hue_ = hsv.h;
-  saturation_ = hsv.s;
-  value_ = hsv.v;
+  Hue = hsv.h;
+  Saturation = hsv.s;
+  Value = hsv.v;
   ApplyHue();
   ApplySaturationValue();
-  satvalKnob->anchor = {saturation_, value_};
-  hueKnob->anchor.y = hue_ / 6;
+  satvalKnob->anchor = {Saturation, Value};
+  hueKnob->anchor.y = Hue / 6;
   _update = Drag::None;
 }
 
 void CameraCanvasColorPicker::ApplyHue() {
-  corners_[3] = PureHue(hue_);
+  corners_[3] = PureHue(Hue);
   RefreshSquare();
 }
 
@@ -158,7 +158,7 @@ void CameraCanvasColorPicker::RefreshSquare() {
 }
 
 void CameraCanvasColorPicker::ApplySaturationValue() {
-  const Color colour = Blend(corners_, saturation_, value_);
+  const Color colour = Blend(corners_, Saturation, Value);
   result->color = colour;
   bgImage->color = colour;
   if (DistanceSquared(colour, _color) < kSameColour) return;
@@ -179,7 +179,7 @@ void CameraCanvasColorPicker::OnFrame() {
       return;
     case Drag::Hue:
       GetLocalMouse(*hueGO, p);
-      hue_ = p.y / GetWidgetSize(*hueGO).y * 6;
+      Hue = p.y / GetWidgetSize(*hueGO).y * 6;
       ApplyHue();
       ApplySaturationValue();
       hueKnob->anchor.y = p.y / GetWidgetSize(*hueGO).y;
@@ -187,10 +187,10 @@ void CameraCanvasColorPicker::OnFrame() {
     case Drag::Square: {
       GetLocalMouse(*satvalGO, p);
       const Vec2 square = GetWidgetSize(*satvalGO);
-      saturation_ = p.x / square.x;
-      value_ = p.y / square.y;
+      Saturation = p.x / square.x;
+      Value = p.y / square.y;
       ApplySaturationValue();
-      satvalKnob->anchor = {saturation_, value_};
+      satvalKnob->anchor = {Saturation, Value};
       break;
     }
   }

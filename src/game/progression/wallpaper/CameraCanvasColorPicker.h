@@ -44,9 +44,10 @@ class CameraCanvasColorPicker : public Component {
   static bool GetLocalMouse(const Box& widget, Vec2& result);
   static Vec2 GetWidgetSize(const Box& widget);
 
-  float hue() const { return hue_; }
-  float saturation() const { return saturation_; }
-  float value() const { return value_; }
+  // The colour as the two widgets hold it: hue from 0 to 6, saturation and value from 0 to 1.
+  float Hue = 0;
+  float Saturation = 0;
+  float Value = 0;
 
   Image* bgImage = nullptr;
   Color bgColor{1, 1, 1, 1};  // The first colour.
@@ -75,9 +76,6 @@ class CameraCanvasColorPicker : public Component {
   Drag _update = Drag::None;
 
   std::array<Color, 4> corners_{};
-  float hue_ = 0;
-  float saturation_ = 0;
-  float value_ = 0;
 };
 
 }  // namespace tovalin

@@ -16,6 +16,9 @@ class CatMadeCtrl : public Component {
  public:
   void Made(std::string_view name);
   void CloseAnim();
+  // The banner has nothing to look up and closes by its animation alone.
+  void Find() {}
+  void CloseAct() {}
 
   StringManager* sm = nullptr;
   Animator* anim = nullptr;  // "Made" and "CloseMade".

@@ -28,6 +28,8 @@ class SpawnCat : public Component {
   CatCtrl& Make(int kind) const;
   // Gives a cat its coat and its entry in the list of the player's cats.
   void Dress(CatCtrl& cat, SkinRef skin, int coatIndex, bool rare) const;
+  // The coat roll fills the offers itself, so there is nothing to set here.
+  void SetSkin(int /*num*/, SkinRef /*randomSkinNum*/, const SkinData::Parts& /*skinNumData*/) {}
 
   // The coat on offer for each kind, ready to wear and as numbers. The coat roll fills both.
   std::vector<SkinRef> randomSkin;

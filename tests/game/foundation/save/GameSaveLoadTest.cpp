@@ -44,6 +44,14 @@ TEST(GameSaveLoad, TheAutosaveKeepsALevelWithItsPayment) {
   EXPECT_EQ(game.Get<DevDataManager>().GetSkillCurLevel(0, DevTrack::Level), 2);
 }
 
+TEST(GameSaveLoad, ACrashInTheFirstRunKeepsWhatTheAutosaveWrote) {
+  TestGame game;
+  game.Get<Money>().MoneyUpFunc({500, 0}, true);
+  game.Wait(11.5);
+  game.Crash();
+  game.Do("expect balance.num 580");
+}
+
 TEST(GameSaveLoad, ACrashKeepsEitherTheGemsOrWhatTheyBought) {
   TestGame game;
   game.Get<JweChecker>().AddJweByCoupon(35);
@@ -84,6 +92,12 @@ TEST(GameSaveLoad, StampsTheTimeOfLeavingButNotForAnAd) {
   game.Crash();
   game.Do(R"(expect player.gameEndTime "2030/1/1/0/10/0")");
   EXPECT_THAT(game.folder.Read("notifications.jsonl"), HasSubstr("Your cats are waiting!"));
+}
+
+TEST(GameSaveLoad, LeavingRemindsOnlyOfCoinsThatTheTimeAwayWillPay) {
+  TestGame game;
+  game.Away(600);
+  EXPECT_THAT(game.folder.Read("notifications.jsonl"), Not(HasSubstr("schedule")));
 }
 
 TEST(GameSaveLoad, AStoredValueThatCannotBeUsedCountsAsAbsent) {
