@@ -22,6 +22,7 @@
 #include "game/progression/skills/SkillDataManager.h"
 #include "game/village/camera/CameraZoomMove.h"
 #include "game/village/development/DevDataManager.h"
+#include "game/village/development/QuickManager.h"
 #include "playtest/Arguments.h"
 #include "playtest/Driver.h"
 #include "playtest/HeadlessGame.h"
@@ -40,9 +41,9 @@ constexpr int kPatsAtOnce = 5;                // The most that a mission asks fo
 constexpr int kScrollsAtOnce = 4;             // Of the cat window's list.
 
 // Where coins come from and go to.
-enum Purse { Tick, Bubbles, Letters, Outings, Elsewhere, Levels, Builds, Cats, kPurses };
-constexpr std::string_view kPurseNames[kPurses] = {"tick",  "bubbles", "letters",   "outings",
-                                                   "other", "levels",  "buildings", "cats"};
+enum Purse { Tick, Bubbles, Letters, Outings, Levels, Builds, Cats, kPurses };
+constexpr std::string_view kPurseNames[kPurses] = {"tick",   "bubbles",   "letters", "outings",
+                                                   "levels", "buildings", "cats"};
 
 double Coins(LimitVal amount) {
   return amount.num * std::pow(1000.0, static_cast<double>(amount.a));
@@ -53,6 +54,7 @@ class Attendant {
   explicit Attendant(Driver& driver) : driver_(driver), game_(driver.game) {}
 
   Json::Object Run(double seconds) {
+    const double balance = Coins(Save().money->GetMoney());
     game_.afterFrame = [this] { Watch(); };
     try {
       const std::int64_t lastFrame = frames_ + FramesIn(seconds);
@@ -63,13 +65,17 @@ class Attendant {
           ClearMissions();
           nextMissions = Played() + kMissionsEverySeconds;
         }
-        Do(Format("wait {0}", kGlanceSeconds), Tick);
+        Do(Format("wait {0}", kGlanceSeconds));
       }
     } catch (...) {
       game_.afterFrame = {};
       throw;
     }
     game_.afterFrame = {};
+    // What the balance gained beyond the amounts that the moves took in came with the tick.
+    purses_[Tick] = Coins(Save().money->GetMoney()) - balance;
+    for (int purse = Bubbles; purse < kPurses; ++purse)
+      purses_[Tick] += purse < Levels ? -purses_[purse] : purses_[purse];
     return Answer();
   }
 
@@ -82,12 +88,8 @@ class Attendant {
   }
   int Built() { return Save().data.devCnt; }
 
-  // The income tick pays once a second; its share is counted frame by frame, so that what a move
-  // changed beyond it is the move's.
   void Watch() {
     ++frames_;
-    const Money& money = *Save().money;
-    purses_[Tick] += Coins(money.secMoneyVal) / SimulatedClock::kFramesPerSecond;
     CountBubblesShown();
     NoteProgress();
   }
@@ -111,14 +113,10 @@ class Attendant {
                                         {"cats", {std::int64_t{Save().data.catCnt}}}}});
   }
 
-  void Do(const std::string& line, Purse purse) {
-    const double before = Coins(Save().money->GetMoney());
-    const double ticked = purses_[Tick];
+  void Do(const std::string& line) {
     const std::optional<Driver::Answer> answer = driver_.Execute(line);
     if (answer && answer->error) throw CommandFailure(line + " failed: " + *answer->error);
     if (game_.HasQuit()) throw CommandFailure("the game quit while " + line);
-    const double change = Coins(Save().money->GetMoney()) - before - (purses_[Tick] - ticked);
-    purses_[purse] += purse >= Levels ? -change : change;
   }
 
   const Target* Find(const std::vector<Target>& targets, std::string_view ending) {
@@ -129,9 +127,9 @@ class Attendant {
   }
 
   // Waits for the window's target to stand still, if there is one.
-  bool TapIfThere(std::string_view ending, Purse purse) {
+  bool TapIfThere(std::string_view ending) {
     if (!Find(EnabledTargets(game_), ending)) return false;
-    Do(Format("tap {0}", ending.substr(1)), purse);
+    Do(Format("tap {0}", ending.substr(1)));
     return true;
   }
 
@@ -139,38 +137,57 @@ class Attendant {
     DismissStrays();
     // The widest view shows the most bubbles; building and upgrades zoom in on a facility.
     const auto* hand = game_.scene().Provided<CameraZoomMove>();
-    if (hand && game_.scene().camera().size < hand->zoomOutMax) Do("wheel -10", Elsewhere);
+    if (hand && game_.scene().camera().size < hand->zoomOutMax) Do("wheel -10");
     TapBubbles();
     DismissStrays();
     const Object& letter =
         game_.scene().Provided<LetterManager>()->letterList[LetterManager::kFree]->object();
     if (letter.IsActive()) {
       const Vec2 dragged = Reveal(letter);
-      TapIfThere("/free-letter", Letters);
-      letters_ += TapIfThere("/free-letter/collect", Letters);
+      const LetterManager& letters = *game_.scene().Provided<LetterManager>();
+      TapIfThere("/free-letter");
+      const double pay = Coins(letters.moneyWithoutEffect);
+      if (TapIfThere("/free-letter/collect") && !letter.IsActive()) {
+        purses_[Letters] += pay;
+        ++letters_;
+      }
       DragBack(dragged);
     }
     if (Save().data.outingFinishCat > 0) {
       const Object& box = Save().om->spawnUI->object();
       const Vec2 dragged = Reveal(box);
-      TapIfThere("/outing-box", Outings);
-      outings_ += TapIfThere("/outing/presents/collect", Outings);
+      TapIfThere("/outing-box");
+      const double pay = Coins(Save().om->income);
+      const int waiting = Save().data.outingFinishCat;
+      if (TapIfThere("/outing/presents/collect") && Save().data.outingFinishCat < waiting) {
+        purses_[Outings] += pay;
+        ++outings_;
+      }
       DismissStrays();
       DragBack(dragged);
     }
     DevDataManager& ddm = *Save().ddm;
     if (Built() < kLastFacility && ddm.GetDevBuildClickable(Built() + 1)) {
-      Do("tap hud/build", Builds);
-      Do("tap new-facility/build", Builds);
+      const int built = Built();
+      const double price = Coins(ddm.GetDevBuildMoney(built + 1));
+      Do("tap hud/build");
+      Do("tap new-facility/build");
+      if (Built() > built) purses_[Builds] += price;
       return;
     }
     if (Save().mcv->GetCatClickable()) return InviteCat();
-    if (AnyRaisable(ddm, DevTrack::Grade)) return Do("tap grade", Elsewhere);
+    if (AnyRaisable(ddm, DevTrack::Grade)) return Do("tap grade");
     for (int facility = 0; facility <= Built(); ++facility) {
       if (ddm.GetSkillClickable(facility, DevTrack::Stars)) return RaiseStars(facility);
     }
-    for (int tap = 0; tap < kLevelsAtOnce && AnyRaisable(ddm, DevTrack::Level); ++tap)
-      Do("tap hud/level-up", Levels);
+    for (int tap = 0; tap < kLevelsAtOnce && AnyRaisable(ddm, DevTrack::Level); ++tap) {
+      // The quick button raises the facility that it shows.
+      const int facility = std::max(Save().mcv->qm->num, 0);
+      const int level = ddm.GetSkillCurLevel(facility, DevTrack::Level);
+      const double price = Coins(ddm.GetDevNeedMoney(facility));
+      Do("tap hud/level-up");
+      if (ddm.GetSkillCurLevel(facility, DevTrack::Level) > level) purses_[Levels] += price;
+    }
   }
 
   bool AnyRaisable(const DevDataManager& ddm, int track) {
@@ -189,8 +206,12 @@ class Attendant {
       const MoneyPop* pop = pops->popList[n];
       if (!pop->isOn) continue;
       const Vec2 dragged = Reveal(*pop->bubble);
-      TapAt(OnWindow(*pop->bubble), Bubbles);
-      if (!pop->isOn) ++bubbles_;
+      const double pay = Coins(Save().mcv->catMoney);
+      TapAt(OnWindow(*pop->bubble));
+      if (!pop->isOn) {
+        purses_[Bubbles] += pay;
+        ++bubbles_;
+      }
       DragBack(dragged);
     }
   }
@@ -207,9 +228,7 @@ class Attendant {
     if (dragged != Vec2{}) DragBy(-dragged);
   }
 
-  void TapAt(Vec2 point, Purse purse) {
-    Do(Format("tap {0} {1}", std::lround(point.x), std::lround(point.y)), purse);
-  }
+  void TapAt(Vec2 point) { Do(Format("tap {0} {1}", std::lround(point.x), std::lround(point.y))); }
 
   Vec2 OnWindow(const Object& thing) {
     return game_.graphics().ToWindow(game_.scene().camera().WorldToScreen(thing.WorldPosition()));
@@ -230,8 +249,7 @@ class Attendant {
   Vec2 DragBy(Vec2 shift) {
     const Vec2 from = Middle() - shift * .5f, to = Middle() + shift * .5f;
     Do(Format("drag {0} {1} {2} {3}", std::lround(from.x), std::lround(from.y), std::lround(to.x),
-              std::lround(to.y)),
-       Elsewhere);
+              std::lround(to.y)));
     return shift;
   }
 
@@ -254,31 +272,33 @@ class Attendant {
 
   // The kinds whose coats are all taken stand first; the list is scrolled to one that has room.
   void InviteCat() {
-    Do("tap hud/cats", Elsewhere);
-    Do("tap cats/tab-offers", Elsewhere);
+    Do("tap hud/cats");
+    Do("tap cats/tab-offers");
     for (int scrolls = 0; scrolls < kScrollsAtOnce; ++scrolls) {
       const std::vector<Target> targets = EnabledTargets(game_);
       if (const Target* invite = Find(targets, "/invite")) {
-        Do(TapOn(game_, "tap", *invite, .5, .5), Cats);
-        Do("wait 1", Tick);
+        const int cats = Save().data.catCnt;
+        const double price = Coins(Save().mcv->needToMakeCatWithEffect);
+        Do(TapOn(game_, "tap", *invite, .5, .5));
+        if (Save().data.catCnt > cats) purses_[Cats] += price;
+        Do("wait 1");
         break;
       }
       const Target* list = Find(targets, "/offers/list");
       if (!list) break;
       Do(Format("drag {0} {1} {0} {2}", std::lround(list->x + list->width / 2),
                 std::lround(list->y + list->height * .9f),
-                std::lround(list->y + list->height * .1f)),
-         Elsewhere);
+                std::lround(list->y + list->height * .1f)));
     }
     DismissStrays();
   }
 
   // The star row is only in the facility's own window, reached from the list by its arrows.
   void RaiseStars(int facility) {
-    Do("tap hud/village", Elsewhere);
-    Do("tap facilities/list/0/manage", Elsewhere);
-    for (int step = 0; step < facility; ++step) Do("tap facility/next", Elsewhere);
-    Do("tap facility/stars", Elsewhere);
+    Do("tap hud/village");
+    Do("tap facilities/list/0/manage");
+    for (int step = 0; step < facility; ++step) Do("tap facility/next");
+    Do("tap facility/stars");
     DismissStrays();
   }
 
@@ -286,13 +306,13 @@ class Attendant {
   void ClearMissions() {
     switch (Save().mdm->GetDescCode()) {
       case MissionCode::TakeScreenshot:
-        Do("tap hud/capture", Elsewhere);
-        Do("tap camera/shoot", Elsewhere);
-        Do("tap camera/close", Elsewhere);
+        Do("tap hud/capture");
+        Do("tap camera/shoot");
+        Do("tap camera/close");
         break;
       case MissionCode::OpenWallpaperMaker:
-        Do("tap hud/collection", Elsewhere);
-        Do("tap collection/sticker-shop", Elsewhere);
+        Do("tap hud/collection");
+        Do("tap collection/sticker-shop");
         break;
       case MissionCode::PetCat:
       case MissionCode::PetStrollingCatText:
@@ -305,15 +325,15 @@ class Attendant {
         break;
     }
     DismissStrays();
-    Do("tap hud/missions", Elsewhere);
-    Do("wait 0.5", Tick);
-    TapIfThere("/mission/clear", Elsewhere);
+    Do("tap hud/missions");
+    Do("wait 0.5");
+    TapIfThere("/mission/clear");
     DismissStrays();
     SkillDataManager& sdm = *Save().sdm;
     if (Save().data.point < sdm.NeedCost()) return;
-    Do("tap hud/cats", Elsewhere);
-    Do("tap cats/tab-skills", Elsewhere);
-    while (Save().data.point >= sdm.NeedCost()) Do("tap cats/skills/level-up", Elsewhere);
+    Do("tap hud/cats");
+    Do("tap cats/tab-skills");
+    while (Save().data.point >= sdm.NeedCost()) Do("tap cats/skills/level-up");
     DismissStrays();
   }
 
@@ -324,7 +344,7 @@ class Attendant {
         return target.name.ends_with("cats/cat") && target.name.starts_with("content/") == content;
       });
       if (cat == targets.end()) return;
-      Do(TapOn(game_, "tap", *cat, .5, .5), Elsewhere);
+      Do(TapOn(game_, "tap", *cat, .5, .5));
     }
   }
 
@@ -337,8 +357,8 @@ class Attendant {
         if ((stray = Find(targets, ending))) break;
       }
       if (!stray) return;
-      Do(TapOn(game_, "tap", *stray, .5, .5), Elsewhere);
-      Do("wait 0.5", Tick);
+      Do(TapOn(game_, "tap", *stray, .5, .5));
+      Do("wait 0.5");
     }
   }
 
