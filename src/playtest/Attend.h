@@ -14,8 +14,9 @@ class Driver;
 // command. It stops early once the last facility stands.
 //
 // Answers the game `seconds` played, the `facilities` reached (for each count the game second
-// and the cats), the coins `earned` by the income tick, bubbles, letters, outings and anything
-// else, and the coins `spent` on level-ups, buildings and cats.
+// and the cats), the coins `earned` from bubbles, letters and outings as each paid them and from
+// the income tick, which is the rest of what the balance gained, the coins `spent` on level-ups,
+// buildings and cats, and how many bubbles, of those shown, letters and outings it collected.
 Json::Object Attend(Driver& driver, double seconds);
 
 }  // namespace tovalin
