@@ -15,6 +15,7 @@
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
 #include "game/online/cloud/GameDataManager.h"
+#include "playtest/Attend.h"
 #include "playtest/Driver.h"
 #include "playtest/Gestures.h"
 #include "playtest/HeadlessGame.h"
@@ -278,6 +279,10 @@ Fields RoamCommand(Driver& driver, Arguments& arguments) {
   return Roam(driver, seconds, seed);
 }
 
+Fields AttendCommand(Driver& driver, Arguments& arguments) {
+  return Attend(driver, SoleNumber(arguments));
+}
+
 Fields SpoilCommand(Driver& driver, Arguments& arguments) {
   const int rounds = static_cast<int>(arguments.Number());
   const auto seed = arguments.IsEmpty() ? 1 : static_cast<std::uint64_t>(arguments.Number());
@@ -312,6 +317,7 @@ constexpr Command kCommands[] = {
     {"quit", QuitCommand, /*worksAfterQuit=*/true},
     {"kill", KillCommand, /*worksAfterQuit=*/true},
     {"roam", RoamCommand},
+    {"attend", AttendCommand},
     {"spoil", SpoilCommand},
 };
 
