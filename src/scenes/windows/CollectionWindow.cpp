@@ -121,11 +121,8 @@ void BuildCollectionWindow(Scene& scene) {
   collection.collectAlert = way.dot;
 
   Window frame = Kit(scene).Window("collection", {.width = 960});
-  auto& view = frame.Add<CollectWindow>();
+  auto& view = frame.AddView<CollectWindow>();
   collection.collectWin = &view;
-  view.win = frame.win;
-  view.bg = frame.backdrop;
-  view.x = frame.close;
   view.starPoint = frame.body.Label(Text::Reward).FontSize(48);
 
   const Panel rows = frame.body.Column(10);
