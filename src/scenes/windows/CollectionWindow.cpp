@@ -14,7 +14,7 @@
 namespace tovalin {
 namespace {
 
-RewardBlank AddQuestRow(Node rows, int quest) {
+RewardBlank AddQuestRow(const Node& rows, int quest) {
   RewardBlank row;
   const auto card = rows.Card().Named(Format("quest-{0}", quest)).Pad(22, 12).Gap(18);
   const Panel lines = card.Column(6);
