@@ -18,7 +18,7 @@ LaunchOptions Completed(LaunchOptions options, const TempFolder& folder, bool ow
 TestGame::TestGame(LaunchOptions options, Simulation simulation)
     : TestGame(Builder(), std::move(options), simulation) {}
 
-TestGame::TestGame(Builder builder, LaunchOptions options, Simulation simulation)
+TestGame::TestGame(const Builder& builder, LaunchOptions options, Simulation simulation)
     : HeadlessGame(Completed(std::move(options), folder, builder != nullptr), simulation, builder) {
   RunFrame();
 }

@@ -28,7 +28,7 @@ struct WithTempFolder {
 class TestGame : public WithTempFolder, public HeadlessGame {
  public:
   explicit TestGame(LaunchOptions options = {}, Simulation simulation = {});
-  explicit TestGame(Builder builder, LaunchOptions options = {}, Simulation simulation = {});
+  explicit TestGame(const Builder& builder, LaunchOptions options = {}, Simulation simulation = {});
 
   // Runs playtest commands, one a line, with files named from tests/. Answers the last one's
   // fields; a command that fails throws, which fails the test.

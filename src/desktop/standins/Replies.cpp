@@ -1,5 +1,7 @@
 #include "desktop/standins/Replies.h"
 
+#include <algorithm>
+
 #include "platform/SystemClock.h"
 
 namespace tovalin {
