@@ -39,8 +39,8 @@ struct Pixel {
   static constexpr Pixel From(Color c) {
     // Never negative, so adding a half rounds; std::lround would not do in a constant.
     const auto byte = [](float v) {
-      return static_cast<std::uint8_t>(Clamp01(v) * 255 +
-                                       0.5f);  // NOLINT(bugprone-incorrect-roundings)
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+      return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f);
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   }

@@ -58,6 +58,7 @@ T Get(const Json& settings, std::string_view key) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): making or dropping a JSON value does not throw.
 struct JsonSettings::Tree {
   Json root;
 };
