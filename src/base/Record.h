@@ -79,7 +79,9 @@ Json Encode(const T& value) {
     return value ? Encode(*value) : Json();
   } else if constexpr (Record<T>) {
     Json::Object object;
-    ForEachField(value, [&](auto name, auto& field) { object.push_back({std::string(name), Encode(field)}); });
+    ForEachField(value, [&](auto name, auto& field) {
+      object.push_back({std::string(name), Encode(field)});
+    });
     return {std::move(object)};
   } else if constexpr (Map<T>) {
     Json::Object object;
