@@ -43,6 +43,8 @@ void Require(bool done, const std::string& failure) {
 
 }  // namespace
 
+// Only declaring the options can throw, before anything runs.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   CLI::App app("The backend of the village of cats: accounts, cloud saves and coupons.",
                "tovalin-backend");

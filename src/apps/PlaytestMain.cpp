@@ -48,6 +48,8 @@ void AddSimulationOptions(CLI::App& app, Simulation& simulation) {
 
 }  // namespace tovalin
 
+// Only declaring the options can throw, before anything runs.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   using namespace tovalin;
   CLI::App app("Plays the game with no window, by commands.", "tovalin-playtest");

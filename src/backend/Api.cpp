@@ -275,7 +275,7 @@ void AddRoutes(httplib::Server& server, Store& store) {
   server.Get("/config1/values", SignedIn(store, [&store](const Call& call) {
                Json::Object values;
                for (const auto& [name, value] : store.RemoteValues()) {
-                 values.emplace_back(name, Json{std::int64_t{value}});
+                 values.push_back({name, Json{std::int64_t{value}}});
                }
                Answer(call.response, Json{std::move(values)}.Dump(), kJson);
              }));

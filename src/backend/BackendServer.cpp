@@ -47,7 +47,7 @@ void Configure(httplib::Server& http, bool logRequests) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
   });
   http.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
-                                std::exception_ptr error) {
+                                const std::exception_ptr& error) {
     std::string reason = "unknown";
     try {
       std::rethrow_exception(error);

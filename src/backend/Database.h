@@ -24,6 +24,14 @@ class Statement {
   Statement& Bind(int index, std::int64_t number);
   Statement& Bind(int index, std::nullopt_t);
 
+  // Binds the values to the parameters in order, from the first.
+  template <class... Values>
+  Statement& BindAll(const Values&... values) {
+    int index = 0;
+    (Bind(++index, values), ...);
+    return *this;
+  }
+
   // Runs to the next row: false when there is none. Throws on failure.
   bool Step();
 

@@ -63,7 +63,7 @@ std::string Sha256Hex(std::string_view bytes) {
 std::string SaltedHash(std::string_view salt, std::string_view secret) {
   std::string salted(salt);
   salted += secret;
-  const std::string hash = Sha256Hex(salted);
+  std::string hash = Sha256Hex(salted);
   OPENSSL_cleanse(salted.data(), salted.size());
   return hash;
 }

@@ -91,9 +91,7 @@ Store::Store(const std::string& file) : database_(file) { database_.Execute(kSch
 SignInReply Store::NewSignIn(std::string_view uid) {
   std::string token = RandomHex(kTokenBytes);
   Statement(database_, "INSERT INTO tokens (hash, uid, created) VALUES (?, ?, ?)")
-      .Bind(1, Sha256Hex(token))
-      .Bind(2, uid)
-      .Bind(3, Now())
+      .BindAll(Sha256Hex(token), uid, Now())
       .Run();
   SignInReply reply;
   const std::optional<AccountReply> account = FindAccountLocked(uid);
@@ -143,10 +141,7 @@ std::optional<SignInReply> Store::SignInAsPlayer(std::string_view player, std::s
         .Bind(2, Now())
         .Run();
     Statement(database_, "INSERT INTO players (player, uid, salt, secret_hash) VALUES (?, ?, ?, ?)")
-        .Bind(1, player)
-        .Bind(2, uid)
-        .Bind(3, salt)
-        .Bind(4, SaltedHash(salt, secret))
+        .BindAll(player, uid, salt, SaltedHash(salt, secret))
         .Run();
   }
   SignInReply reply = NewSignIn(uid);
@@ -164,10 +159,7 @@ Store::Link Store::LinkPlayer(std::string_view uid, std::string_view player,
   if (linked.Bind(1, uid).Step()) return Link::AccountHasPlayer;
   const std::string salt = RandomHex(kSaltBytes);
   Statement(database_, "INSERT INTO players (player, uid, salt, secret_hash) VALUES (?, ?, ?, ?)")
-      .Bind(1, player)
-      .Bind(2, uid)
-      .Bind(3, salt)
-      .Bind(4, SaltedHash(salt, secret))
+      .BindAll(player, uid, salt, SaltedHash(salt, secret))
       .Run();
   transaction.Commit();
   return Link::Linked;
@@ -200,9 +192,7 @@ void Store::PutCloudRecord(std::string_view uid, std::string_view json) {
   Statement(database_,
             "INSERT INTO cloud_records (uid, record, saved) VALUES (?, ?, ?)"
             " ON CONFLICT (uid) DO UPDATE SET record = excluded.record, saved = excluded.saved")
-      .Bind(1, uid)
-      .Bind(2, json)
-      .Bind(3, Now())
+      .BindAll(uid, json, Now())
       .Run();
 }
 
@@ -218,15 +208,9 @@ void Store::PutUser(const UserRecord& user) {
   Statement(database_,
             "INSERT OR REPLACE INTO users (uid, nickname, login_type, email, device_model,"
             " device_name, device_type, device_os, create_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-      .Bind(1, user.uid)
-      .Bind(2, user.nickname)
-      .Bind(3, user.loginType)
-      .Bind(4, user.email)
-      .Bind(5, user.deviceModel)
-      .Bind(6, user.deviceName)
-      .Bind(7, user.deviceType)
-      .Bind(8, user.deviceOS)
-      .Bind(9, static_cast<std::int64_t>(user.createDate))
+      .BindAll(user.uid, user.nickname, user.loginType, user.email, user.deviceModel,
+               user.deviceName, user.deviceType, user.deviceOS,
+               static_cast<std::int64_t>(user.createDate))
       .Run();
 }
 
@@ -250,9 +234,7 @@ std::optional<UserRecord> Store::User(std::string_view uid) {
 bool Store::ChangeUserEmail(std::string_view uid, std::string_view from, std::string_view to) {
   std::lock_guard lock(mutex_);
   Statement(database_, "UPDATE users SET email = ? WHERE uid = ? AND email = ?")
-      .Bind(1, to)
-      .Bind(2, uid)
-      .Bind(3, from)
+      .BindAll(to, uid, from)
       .Run();
   return database_.Changes() == 1;
 }
@@ -260,9 +242,7 @@ bool Store::ChangeUserEmail(std::string_view uid, std::string_view from, std::st
 void Store::PutGoods(const GoodsRecord& goods) {
   std::lock_guard lock(mutex_);
   Statement(database_, "INSERT OR REPLACE INTO goods (uid, coin, items) VALUES (?, ?, ?)")
-      .Bind(1, goods.uid)
-      .Bind(2, goods.coin)
-      .Bind(3, ToJson(goods.item))
+      .BindAll(goods.uid, goods.coin, ToJson(goods.item))
       .Run();
 }
 
@@ -299,9 +279,7 @@ std::optional<CouponGift> Store::Redeem(std::string_view uid, std::string_view c
                         .money = at(5),
                         .a = at(6)};
   Statement(database_, "INSERT OR IGNORE INTO redemptions (code, uid, redeemed) VALUES (?, ?, ?)")
-      .Bind(1, code)
-      .Bind(2, uid)
-      .Bind(3, Now())
+      .BindAll(code, uid, Now())
       .Run();
   if (database_.Changes() != 1) return std::nullopt;
   transaction.Commit();
@@ -321,15 +299,8 @@ bool Store::AddCoupon(std::string_view code, const CouponGift& gift) {
   Statement(database_,
             "INSERT OR IGNORE INTO coupons (code, box0, box1, cash0, cash1, gem, money, unit,"
             " created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-      .Bind(1, code)
-      .Bind(2, gift.box0)
-      .Bind(3, gift.box1)
-      .Bind(4, gift.cash0)
-      .Bind(5, gift.cash1)
-      .Bind(6, gift.gem)
-      .Bind(7, gift.money)
-      .Bind(8, gift.a)
-      .Bind(9, Now())
+      .BindAll(code, gift.box0, gift.box1, gift.cash0, gift.cash1, gift.gem, gift.money, gift.a,
+               Now())
       .Run();
   return database_.Changes() == 1;
 }

@@ -37,7 +37,11 @@ struct Pixel {
   std::uint8_t a = 0;
 
   static constexpr Pixel From(Color c) {
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); };
+    // Never negative, so adding a half rounds; std::lround would not do in a constant.
+    const auto byte = [](float v) {
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+      return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f);
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   }
   constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

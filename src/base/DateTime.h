@@ -30,7 +30,7 @@ class TimeSpan {
   constexpr TimeSpan operator-(TimeSpan t) const {
     return TimeSpan(milliseconds_ - t.milliseconds_);
   }
-  constexpr auto operator<=>(const TimeSpan&) const = default;
+  constexpr auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   constexpr explicit TimeSpan(std::int64_t milliseconds) : milliseconds_(milliseconds) {}
@@ -60,12 +60,11 @@ class DateTime {
   static std::optional<DateTime> From(const CivilTime& time);
 
   CivilTime Civil() const;
-  constexpr TimeSpan SinceEpoch() const { return sinceEpoch_; }
 
   constexpr DateTime operator+(TimeSpan span) const { return DateTime(sinceEpoch_ + span); }
   constexpr DateTime operator-(TimeSpan span) const { return DateTime(sinceEpoch_ - span); }
   constexpr TimeSpan operator-(DateTime other) const { return sinceEpoch_ - other.sinceEpoch_; }
-  constexpr auto operator<=>(const DateTime&) const = default;
+  constexpr auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   TimeSpan sinceEpoch_;

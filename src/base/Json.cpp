@@ -26,7 +26,7 @@ Json FromDocument(const Document& document) {
   }
   if (document.is_object()) {
     Json::Object object;
-    for (const auto& [key, item] : document.items()) object.emplace_back(key, FromDocument(item));
+    for (const auto& [key, item] : document.items()) object.push_back({key, FromDocument(item)});
     return {std::move(object)};
   }
   return {};

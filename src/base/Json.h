@@ -13,7 +13,8 @@ namespace tovalin {
 // One JSON value, null by default. An object keeps its keys in order.
 struct Json {
   using Array = std::vector<Json>;
-  using Object = std::vector<std::pair<std::string, Json>>;
+  struct Member;
+  using Object = std::vector<Member>;
 
   // None when the text is not JSON, or is nested absurdly deep.
   static std::optional<Json> Parse(std::string_view text);
@@ -40,6 +41,12 @@ struct Json {
   std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Array,
                Object>
       value;
+};
+
+// One key of an object with its value.
+struct Json::Member {
+  std::string first;
+  Json second;
 };
 
 }  // namespace tovalin

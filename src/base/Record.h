@@ -79,11 +79,13 @@ Json Encode(const T& value) {
     return value ? Encode(*value) : Json();
   } else if constexpr (Record<T>) {
     Json::Object object;
-    ForEachField(value, [&](auto name, auto& field) { object.emplace_back(name, Encode(field)); });
+    ForEachField(value, [&](auto name, auto& field) {
+      object.push_back({std::string(name), Encode(field)});
+    });
     return {std::move(object)};
   } else if constexpr (Map<T>) {
     Json::Object object;
-    for (const auto& [key, item] : value) object.emplace_back(key, Encode(item));
+    for (const auto& [key, item] : value) object.push_back({key, Encode(item)});
     return {std::move(object)};
   } else {
     Json::Array array;

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "base/Format.h"
+
 namespace tovalin {
 namespace {
 
@@ -141,7 +143,8 @@ std::shared_ptr<const HttpCall> CurlHttpClient::Send(HttpRequest request) {
     transfer->headers = curl_slist_append(transfer->headers, "Expect:");
   }
   for (const auto& [name, value] : request.headers) {
-    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    transfer->headers =
+        curl_slist_append(transfer->headers, Format("{0}: {1}", name, value).c_str());
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 

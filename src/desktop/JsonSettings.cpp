@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "base/Format.h"
 #include "desktop/storage/Disk.h"
 
 namespace tovalin {
@@ -35,7 +36,7 @@ void Merge(Json& settings, const Json& overlay, const std::string& prefix) {
     const std::string key = prefix + name;
     if (!settings.contains(name)) throw std::runtime_error("there is no setting " + key);
     if (const std::string type = settings[name].type_name(); type != value.type_name()) {
-      throw std::runtime_error("the setting " + key + " must be of type " + type);
+      throw std::runtime_error(Format("the setting {0} must be of type {1}", key, type));
     }
     if (value.is_object()) {
       Merge(settings[name], value, key + '.');
@@ -57,6 +58,7 @@ T Get(const Json& settings, std::string_view key) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): making or dropping a JSON value does not throw.
 struct JsonSettings::Tree {
   Json root;
 };

@@ -11,7 +11,9 @@ namespace {
 // By index, since a visit may add components and children.
 template <class Visit>
 void ForEachComponent(Object& object, const Visit& visit) {
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0; i < object.components().size(); ++i) visit(*object.components()[i]);
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0; i < object.children().size(); ++i) {
     ForEachComponent(*object.children()[i], visit);
   }
@@ -82,6 +84,7 @@ void LifeCycle::Leave(Component& component) {
 void LifeCycle::RunStartCalls() {
   while (!newcomers_.empty() || !unstarted_.empty()) {
     AdmitFrom(0);
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
       Component* component = unstarted_[i].get();
       if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
@@ -100,6 +103,7 @@ void LifeCycle::Run(Phase phase) {
   const int index = static_cast<int>(phase);
   CloseGaps(index);
   const std::vector<Component*>& members = lists_[index].members;
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0, count = members.size(); i < count; ++i) {
     if (members[i]) (members[i]->*kCalls[index])();
   }
@@ -152,6 +156,7 @@ void LifeCycle::DestroyDoomed() {
   // Poses are not worked out in every frame, so nothing else would keep this list short.
   CloseGaps(static_cast<int>(Phase::Pose));
 
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0; i < doomedComponents_.size(); ++i) {
     Component* component = doomedComponents_[i].get();
     if (!component) continue;
@@ -161,6 +166,7 @@ void LifeCycle::DestroyDoomed() {
   }
   doomedComponents_.clear();
 
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0; i < doomedObjects_.size(); ++i) {
     Object* object = doomedObjects_[i].get();
     if (!object) continue;

@@ -105,7 +105,9 @@ void Object::Inherit() {
 
 void Object::RefreshComponents() {
   LifeCycle& lifeCycle = Runtime::Current().lifeCycle();
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0; i < components_.size(); ++i) lifeCycle.Refresh(*components_[i]);
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0; i < children_.size(); ++i) {
     if (children_[i]->activeSelf_) children_[i]->RefreshComponents();
   }

@@ -59,7 +59,7 @@ class Scene {
 
   // Points `reference` at the object at `path`, or at its `T`, once every builder has run.
   template <class T>
-  void Bind(T*& reference, std::string path) {
+  void Bind(T*& reference, std::string path) {  // NOLINT(performance-unnecessary-value-param)
     BindWith(std::move(path), [&reference](Object& found) {
       if constexpr (std::is_same_v<T, Object>) {
         reference = &found;

@@ -111,6 +111,7 @@ void Scheduler::Step(std::size_t index) {
 }
 
 void Scheduler::MakeDelayedCalls() {
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0, count = delayed_.size(); i < count; ++i) {
     Delayed& entry = delayed_[i];
     if (!entry.owner || entry.madeIn == clock_.frameCount() ||

@@ -1,6 +1,7 @@
 #include "playtest/Arguments.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "base/Format.h"
 #include "base/Parse.h"

@@ -1,5 +1,8 @@
 #include "playtest/JsonPath.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Parse.h"
 
 namespace tovalin {

@@ -49,7 +49,8 @@ void WriteFolder(const std::string& folder, const Files& files) {
   }
   Disk disk;
   for (const auto& [path, bytes] : files) {
-    if (!disk.Replace(folder + '/' + path, bytes)) throw CommandFailure("cannot write " + path);
+    if (!disk.Replace(Format("{0}/{1}", folder, path), bytes))
+      throw CommandFailure("cannot write " + path);
   }
 }
 

@@ -143,13 +143,13 @@ std::vector<
     std::pair<std::string, std::function<httplib::Result(httplib::Client&, const httplib::Headers&,
                                                          const std::string& uid)>>>
 AccountRequests() {
-  const auto form = [](std::string path, std::string extra) {
+  const auto form = [](const std::string& path, const std::string& extra) {
     return [path = std::string(kMain) + path, extra](
                httplib::Client& client, const httplib::Headers& headers, const std::string& uid) {
       return client.Post(path, headers, "uid=" + uid + extra, kForm);
     };
   };
-  const auto json = [](std::string path, std::string rest, bool put) {
+  const auto json = [](const std::string& path, const std::string& rest, bool put) {
     return [path = std::string(kMain) + path, rest, put](
                httplib::Client& client, const httplib::Headers& headers, const std::string& uid) {
       const std::string body = R"({"uid":")" + uid + "\"" + rest + "}";
@@ -240,6 +240,7 @@ TEST_F(BackendServerTest, RedemptionsThatRaceEachOtherPayOnce) {
   const Account player = SignIn();
   std::atomic<int> paid = 0;
   std::vector<std::thread> racers;
+  racers.reserve(8);
   for (int i = 0; i < 8; ++i) {
     racers.emplace_back([&] {
       const httplib::Result result =
@@ -410,7 +411,7 @@ TEST(BackendServerTlsTest, WithACertificateItSpeaksOnlyHttps) {
   server.Start();
 
   httplib::SSLClient client("127.0.0.1", server.port());
-  client.set_ca_cert_path(certificate.c_str());
+  client.set_ca_cert_path(certificate);
   client.enable_server_certificate_verification(true);
   const httplib::Result signedIn = client.Post("/auth1/anonymous", "", kForm);
   ASSERT_EQ(StatusOf(signedIn), 200);

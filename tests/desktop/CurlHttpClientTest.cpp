@@ -116,7 +116,7 @@ TEST_F(CurlHttpClientTest, FormsAndJsonReachTheBackendAndItsAnswersComeBack) {
 }
 
 TEST_F(CurlHttpClientTest, AReplyOverTheLimitIsRefused) {
-  const auto [uid, token] = SignIn();
+  const std::string token = SignIn().second;
   CurlHttpClient small({.maxReplyBytes = 64});
   const auto ask = [&](std::size_t length) {
     return Await(small, small.Send({.url = Url("/api1/main/chat?test=" + std::string(length, 'x')),

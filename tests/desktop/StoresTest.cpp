@@ -46,7 +46,7 @@ TEST_F(StoresTest, ASaveThatFailsAnywhereLeavesEveryCopyWhole) {
         return saved;
       },
       [this] {
-        const std::optional<std::string> file = Saves(disk).Load("a", "/jc/file", kFamily);
+        std::optional<std::string> file = Saves(disk).Load("a", "/jc/file", kFamily);
         EXPECT_THAT(Saves(disk).RestoreBackup("a", "/jc/file", kFamily), AnyOf("old", "new"));
         return file;
       });

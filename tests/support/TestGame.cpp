@@ -16,9 +16,10 @@ LaunchOptions Completed(LaunchOptions options, const TempFolder& folder, bool ow
 }  // namespace
 
 TestGame::TestGame(LaunchOptions options, Simulation simulation)
-    : TestGame(Builder(), std::move(options), simulation) {}
+    : TestGame(std::in_place, Builder(), std::move(options), simulation) {}
 
-TestGame::TestGame(Builder builder, LaunchOptions options, Simulation simulation)
+TestGame::TestGame(std::in_place_t, const Builder& builder, LaunchOptions options,
+                   Simulation simulation)
     : HeadlessGame(Completed(std::move(options), folder, builder != nullptr), simulation, builder) {
   RunFrame();
 }

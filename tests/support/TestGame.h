@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Json.h"
 #include "engine/Scene.h"
@@ -28,7 +30,10 @@ struct WithTempFolder {
 class TestGame : public WithTempFolder, public HeadlessGame {
  public:
   explicit TestGame(LaunchOptions options = {}, Simulation simulation = {});
-  explicit TestGame(Builder builder, LaunchOptions options = {}, Simulation simulation = {});
+  // A template, so that braces given for the options are never taken for a builder.
+  template <std::invocable<Scene&> Build>
+  explicit TestGame(Build builder, LaunchOptions options = {}, Simulation simulation = {})
+      : TestGame(std::in_place, Builder(std::move(builder)), std::move(options), simulation) {}
 
   // Runs playtest commands, one a line, with files named from tests/. Answers the last one's
   // fields; a command that fails throws, which fails the test.
@@ -50,6 +55,9 @@ class TestGame : public WithTempFolder, public HeadlessGame {
     if (!found) throw std::logic_error("the scene has no such component");
     return *found;
   }
+
+ private:
+  TestGame(std::in_place_t, const Builder& builder, LaunchOptions options, Simulation simulation);
 };
 
 }  // namespace tovalin

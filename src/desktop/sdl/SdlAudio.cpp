@@ -1,5 +1,8 @@
 #include "desktop/sdl/SdlAudio.h"
 
+#include <array>
+#include <map>
+
 #include <SDL_mixer.h>
 
 #include "base/Log.h"

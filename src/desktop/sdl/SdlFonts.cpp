@@ -1,5 +1,10 @@
 #include "desktop/sdl/SdlFonts.h"
 
+#include <array>
+#include <map>
+#include <memory>
+#include <string_view>
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 

@@ -20,7 +20,7 @@ class Video : public AdNetwork::RewardedVideo {
       : settings_(settings), replies_(replies), state_(std::make_shared<VideoState>()) {
     state_->handlers = std::move(handlers);
   }
-  ~Video() override { Dispose(); }
+  ~Video() override { Video::Dispose(); }
 
   void Load() override {
     if (state_->disposed || state_->loading) return;

@@ -1,5 +1,7 @@
 #include "engine/draw/Shapes.h"
 
+#include <algorithm>
+
 #include "engine/draw/Painter.h"
 
 namespace tovalin {
@@ -61,6 +63,7 @@ std::vector<Vec2> LoopThrough(std::span<const Vec2> points, int steps) {
 
 std::vector<Vec2> EllipseOutline(Vec2 center, Vec2 radii, int corners) {
   std::vector<Vec2> outline;
+  outline.reserve(std::max(corners, 0));
   for (int i = 0; i < corners; ++i) {
     outline.push_back(
         center + Vec2::Towards(360 * static_cast<float>(i) / static_cast<float>(corners)) * radii);

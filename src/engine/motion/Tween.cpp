@@ -135,10 +135,6 @@ Tween Tween::Move(Object& object, Vec2 worldPosition, float seconds) {
       [&object](Vec2 value) { object.SetWorldPosition(value); }, worldPosition, seconds);
 }
 
-Tween Tween::MoveLocal(Object& object, Vec2 position, float seconds) {
-  return OfField(object, object.position, position, seconds);
-}
-
 Tween Tween::MoveLocalY(Object& object, float y, float seconds) {
   return OfField(object, object.position.y, y, seconds);
 }
@@ -165,11 +161,6 @@ Tween& Tween::Append(const Tween& next) {
   return Insert(state_->lastAppendedAt = state_->pace, next);
 }
 Tween& Tween::Join(const Tween& beside) { return Insert(state_->lastAppendedAt, beside); }
-
-Tween& Tween::AppendPause(float seconds) {
-  state_->pace += seconds;
-  return *this;
-}
 
 Tween& Tween::Insert(float at, const Tween& part) {
   part.state_->playing = false;
@@ -245,6 +236,7 @@ void Tweens::Play(const std::shared_ptr<Tween::State>& tween) {
 
 void Tweens::Advance(const Clock& clock) {
   const auto plays = [](const Tween::State& tween) { return tween.playing && tween.target; };
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, for the list may grow meanwhile.
   for (std::size_t i = 0, count = playing_.size(); i < count; ++i) {
     Tween::State& tween = *playing_[i];
     if (plays(tween)) tween.Advance(clock.Delta(tween.timeBase));

@@ -28,7 +28,6 @@ class Tween {
   static Tween Value(const Tracked& target, float from, float to, float seconds,
                      std::function<void(float)> set);
   static Tween Move(Object& object, Vec2 worldPosition, float seconds);
-  static Tween MoveLocal(Object& object, Vec2 position, float seconds);
   static Tween MoveLocalY(Object& object, float y, float seconds);
   static Tween Scale(Object& object, Vec2 scale, float seconds);
   static Tween Fade(Object& object, float opacity, float seconds);
@@ -41,7 +40,6 @@ class Tween {
   Tween& Append(const Tween& next);
   // Begins together with the one appended last.
   Tween& Join(const Tween& beside);
-  Tween& AppendPause(float seconds);
 
   Tween& With(Ease ease);
   Tween& Loop(int times = kForever, Looping looping = Looping::Restart);

@@ -26,12 +26,6 @@ ScrollList::ScrollList(Box& view, Box& content, Axis axis)
   content.height = axis == Axis::X ? kFill : kFit;
 }
 
-// Layout keeps it within reach, since the content may not have been measured yet.
-void ScrollList::ScrollTo(float pixels) {
-  speed_ = 0;
-  scrolled_ = pixels;
-}
-
 void ScrollList::Reveal(const Box& part) {
   speed_ = 0;
   revealing_ = &part;

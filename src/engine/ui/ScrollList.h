@@ -15,7 +15,6 @@ class ScrollList : public Clipper {
 
   // Pixels from the start.
   float scrolled() const { return scrolled_; }
-  void ScrollTo(float pixels);
   void Wheel(float steps);
   // Scrolls no further than it must for `part`, a box inside the content, to be wholly in sight
   // (or its start, when it is longer than the view). Done at the next layout, as the content may

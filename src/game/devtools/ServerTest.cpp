@@ -47,7 +47,7 @@ void ServerTest::OnCreate() {
 void ServerTest::OnDestroy() { State().shuttingDown = true; }
 void ServerTest::OnQuit() { State().shuttingDown = true; }
 
-void ServerTest::Send(HttpRequest::Method method, std::string path, std::string body,
+void ServerTest::Send(HttpRequest::Method method, const std::string& path, std::string body,
                       std::string contentType, Reply reply) {
   BackendCall::Send(*this, method, path, std::move(body), std::move(contentType),
                     [this, path, reply = std::move(reply)](const HttpResult& result) {

@@ -40,8 +40,8 @@ class ServerTest : public Component {
   void OnQuit() override;
 
   using Reply = std::function<void(const HttpResult&)>;
-  void Send(HttpRequest::Method method, std::string path, std::string body, std::string contentType,
-            Reply reply = {});
+  void Send(HttpRequest::Method method, const std::string& path, std::string body,
+            std::string contentType, Reply reply = {});
 };
 
 }  // namespace tovalin

@@ -202,7 +202,7 @@ bool TotalManager::BeginPass() {
   if (!catIsWaiting.empty()) {
     const CatCtrl& head = *catIsWaiting.front();
     if (!head.isWaiting || head.isUsing || head.isPlaying) {
-      std::ranges::rotate(catIsWaiting, catIsWaiting.begin() + 1);
+      std::rotate(catIsWaiting.begin(), catIsWaiting.begin() + 1, catIsWaiting.end());
       return true;
     }
   }

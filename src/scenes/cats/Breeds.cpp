@@ -87,6 +87,7 @@ void PutChins(Wardrobe& w, Color second) {
 std::vector<Skin> Heads(const std::vector<HeadStyle>& styles, Fur fur = Fur::Short,
                         Ears ears = Ears::Upright, const Skin& worn = Together({})) {
   std::vector<Skin> heads;
+  heads.reserve(styles.size());
   for (const HeadStyle& style : styles) heads.push_back(Together({Head(style, fur, ears), worn}));
   return heads;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Format.h"
 #include "scenes/cats/CatAnatomy.h"
 
 namespace tovalin::cats {
@@ -184,7 +185,7 @@ void Wardrobe::Put(std::string name, const Skin& part) {
 void Wardrobe::PutEach(const std::string& stem, const std::vector<Skin>& parts,
                        const std::string& suffix) {
   int number = 0;
-  for (const Skin& part : parts) Put(stem + std::to_string(++number) + suffix, part);
+  for (const Skin& part : parts) Put(Format("{0}{1}{2}", stem, ++number, suffix), part);
 }
 
 void Wardrobe::PutLegs(const std::vector<LegStyle>& styles) {

@@ -68,7 +68,7 @@ void BuildGroomingParlour(Scene& scene) {
   plot.Prop("trolley", {-4.2f, -3.2f});
   parlour.furCat = &AddGroomer(plot);
   parlour.hairEffect = &AddFlyingHair(plot);
-  const auto hair = [&plot](std::string colour) { return plot.Drawing("hair-" + colour); };
+  const auto hair = [&plot](const std::string& colour) { return plot.Drawing("hair-" + colour); };
   for (const char* colour : kHair) parlour.furMaterial.push_back(hair(colour));
   for (const char* colour : kSpecialHair) parlour.furMaterial2.push_back(hair(colour));
 

@@ -36,7 +36,7 @@ struct Edge {
 
 HudButton WithDot(Widget<Button> button) { return {button, button.Dot().Named("dot")}; }
 
-Panel TopBar(Node screen, Money& money) {
+Panel TopBar(const Node& screen, Money& money) {
   Panel bar = screen.Row(18).At(kTop).Pad(kMargin, 36, kMargin, 0);
 
   auto purse = bar.Plate().Size(530, 132).Pad(20, 10, 30, 10).Gap(18).Blocking();
@@ -50,7 +50,7 @@ Panel TopBar(Node screen, Money& money) {
   return bar;
 }
 
-std::array<Panel, 2> SideMenus(Node screen, Hud& hud) {
+std::array<Panel, 2> SideMenus(const Node& screen, Hud& hud) {
   Panel outer = screen.Stack().Cover();
   Panel inner = outer.Stack().Cover();
   hud.sideUI = outer;
@@ -66,7 +66,7 @@ std::array<Panel, 2> SideMenus(Node screen, Hud& hud) {
   return {left, right};
 }
 
-Panel BottomBar(Node screen, Hud& hud, Scene& scene) {
+Panel BottomBar(const Node& screen, Hud& hud, Scene& scene) {
   Panel bar = screen.Row(12).At(kBottom).Pad(kMargin, 0, kMargin, 32);
   hud.cats = WithDot(bar.IconButton("cats", "ui/cat-happy").Captioned().Says("HudCats"));
   BuildQuickButtons(scene, bar);

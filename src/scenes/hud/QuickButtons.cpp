@@ -25,7 +25,7 @@ struct QuickButton {
 };
 
 // A wide button with a facility peeking over its edge.
-QuickButton AddQuickButton(Node row, std::string name, Tone tone) {
+QuickButton AddQuickButton(const Node& row, std::string name, Tone tone) {
   Panel slot = row.Stack().Width(kFit).At(kBottom);
   auto button = slot.Button(std::move(name), tone).Size(kButtonSize.x, kButtonSize.y);
   button->caption->SetActive(false);
@@ -45,7 +45,7 @@ struct Face {
   Label* name;
 };
 
-Face AddFace(Node words, Text caption) {
+Face AddFace(const Node& words, Text caption) {
   Panel lines = words.Column(2);
   return {lines, lines.Label(caption).FontSize(38), lines.Label(Text::Small).Height(38)};
 }
@@ -70,7 +70,7 @@ void AddClickState(const QuickButton& quick, const char* rest) {
       .Then(rest);
 }
 
-void AddHoldHint(Node button, QuickManager& manager) {
+void AddHoldHint(const Node& button, QuickManager& manager) {
   auto bubble = button.Plate().Size(540, 96).Pad(28, 8).Pin(kTop, {-70, 142}).Hidden();
   bubble.Icon("development/tail").Size(52, 32).Pin(kBottom, {110, -7});
   manager.holdDownBtnText = bubble.Label();
@@ -80,7 +80,7 @@ void AddHoldHint(Node button, QuickManager& manager) {
       .Scale(bubble.object(), {{0, 0.5f}, {0.25f, 1, Ease::OutBack}});
 }
 
-void BuildLevelButton(Scene& scene, Node row) {
+void BuildLevelButton(Scene& scene, const Node& row) {
   const QuickButton quick = AddQuickButton(row, "level-up", Tone::Confirm);
   auto& manager = scene.Provide(quick.slot.Add<QuickManager>());
   manager.quickWin = &quick.view;
@@ -117,7 +117,7 @@ void BuildLevelButton(Scene& scene, Node row) {
 }
 
 // It greys when the facility cannot be paid, but still opens the build window.
-void BuildBuildButton(Scene& scene, Node row) {
+void BuildBuildButton(Scene& scene, const Node& row) {
   const QuickButton quick = AddQuickButton(row, "build", Tone::Build);
   auto& manager = scene.Provide(quick.slot.Add<ServiceQuickManager>());
   manager.quickWin = &quick.view;
@@ -135,7 +135,7 @@ void BuildBuildButton(Scene& scene, Node row) {
   AddClickState(quick, "Idle");
 }
 
-void BuildGradeButton(Scene& scene, Node bar) {
+void BuildGradeButton(Scene& scene, const Node& bar) {
   Panel slot = bar.Stack().Width(kFit).Pin(kTopRight, {-kButtonSize.x / 2 - 36, 130});
   auto button = slot.Button("grade", Tone::Gem).Size(340, 112).WithIcon("development/grade");
   auto& manager = scene.Manager<QuickSkillManager>();
@@ -152,7 +152,7 @@ void BuildGradeButton(Scene& scene, Node bar) {
 
 }  // namespace
 
-void BuildQuickButtons(Scene& scene, Node bar) {
+void BuildQuickButtons(Scene& scene, const Node& bar) {
   // Centred, so that the level widget keeps the middle once the build widget has gone.
   Panel row = bar.Row(12).At(kBottom).Justify(0.5f);
   BuildLevelButton(scene, row);

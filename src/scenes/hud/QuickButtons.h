@@ -5,6 +5,6 @@
 namespace tovalin {
 
 // The middle of the bottom bar: "level-up" and "build", and "grade" above them.
-void BuildQuickButtons(Scene& scene, Node bar);
+void BuildQuickButtons(Scene& scene, const Node& bar);
 
 }  // namespace tovalin

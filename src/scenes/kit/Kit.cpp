@@ -32,7 +32,7 @@ class Layers : public Component {
   std::array<Box*, static_cast<int>(Layer::Overlays) + 1> roots_;
 };
 
-void AddEars(Node win) {
+void AddEars(const Node& win) {
   win.Icon("ui/ear").Size(140, 92).Pin(kTopLeft, {136, 42});
   win.Icon("ui/ear").Size(140, 92).Pin(kTopRight, {-136, 42}).object().scale.x = -1;
 }

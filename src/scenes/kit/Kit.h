@@ -25,6 +25,16 @@ struct Window {
     return win.Add<T>();
   }
 
+  // Adds it and hands it the window's panel, backdrop and close button, as `win`, `bg` and `x`.
+  template <class T>
+  T& AddView() const {
+    T& view = Add<T>();
+    view.win = win;
+    view.bg = backdrop;
+    view.x = close;
+    return view;
+  }
+
   Panel root;  // Always active. It carries the name: "mission" has "mission/close".
   Widget<Image> backdrop;
   Panel win;
@@ -37,9 +47,7 @@ struct Window {
 // make one wherever there is a scene.
 //
 //   Window frame = ui.Window("mission");
-//   auto& view = frame.Add<MissionWindow>();
-//   view.bg = frame.backdrop;
-//   view.x = frame.close;
+//   auto& view = frame.AddView<MissionWindow>();
 //   view.questText = frame.body.Paragraph();
 //   view.clearBtn = frame.body.Button("clear", Tone::Confirm);
 //   missions.texts = {frame.title, view.clearBtn->caption};

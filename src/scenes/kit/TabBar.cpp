@@ -4,7 +4,7 @@
 
 namespace tovalin {
 
-TabBar::TabBar(Node parent)
+TabBar::TabBar(const Node& parent)
     : bar(parent.Surface("ui/capsule", palette::kPaper).Height(88).Horizontal()),
       pages(parent.Stack().Height(kFill)),
       group(&pages.Add<ToggleGroupColor>()) {

@@ -23,7 +23,7 @@ struct Tab {
 
 class TabBar {
  public:
-  explicit TabBar(Node parent);
+  explicit TabBar(const Node& parent);
 
   Tab Add(const std::string& name);
 

@@ -50,7 +50,7 @@ Widget<Button> MakeButton(Widget<Image> face, std::string name) {
   return {face.box(), button};
 }
 
-Widget<Button> RaisedButton(Node parent, std::string name, Tone tone) {
+Widget<Button> RaisedButton(const Node& parent, std::string name, Tone tone) {
   const auto button =
       MakeButton(parent.Surface(kButtonArt[static_cast<int>(tone)]), std::move(name));
   button->disabledPicture = Art("ui/button-grey");
@@ -111,10 +111,6 @@ Widget<ScrollList> Node::Scrolling(std::string name, Axis axis, Flow flow) const
 
 Widget<ScrollList> Node::List(std::string name) const {
   return Scrolling(std::move(name), Axis::Y, Flow::Column);
-}
-
-Widget<ScrollList> Node::ListAcross(std::string name) const {
-  return Scrolling(std::move(name), Axis::X, Flow::Row);
 }
 
 Widget<ScrollList> Node::GridList(int columns, std::string name) const {
@@ -275,12 +271,6 @@ Particles* Node::Burst(std::initializer_list<std::string_view> art) const {
   // Twice each, so that the sparkles stay a garnish.
   for (const std::string_view name : art) style.pictures.insert(style.pictures.end(), 2, Art(name));
   return &object().AddChild().Add<Particles>(std::move(style));
-}
-
-Object& Node::Stage(Vec2 position, float pixelsPerUnit) const {
-  Object& stage = object().AddChild({}, position);
-  stage.SetScale(pixelsPerUnit);
-  return stage;
 }
 
 void Node::Translate(tovalin::Label& label, std::string key) {

@@ -62,10 +62,9 @@ class Node {
   Widget<tovalin::Image> Card(Color color = palette::kPaper) const;
   Widget<tovalin::Image> Plate() const;
 
-  // A scrolling column, row or grid that fills the room left, or grows with its window.
+  // A scrolling column or grid that fills the room left, or grows with its window.
   // What is made in it goes into its content; `Size`, `At` and the like apply to its frame.
   Widget<ScrollList> List(std::string name = "list") const;
-  Widget<ScrollList> ListAcross(std::string name = "list") const;
   Widget<ScrollList> GridList(int columns, std::string name = "list") const;
 
   // A row of tabs, and under it their pages in the room left. See TabBar.h.
@@ -113,10 +112,6 @@ class Node {
 
   // A burst of these pictures among sparkles, from the centre, for the game to play.
   Particles* Burst(std::initializer_list<std::string_view> art = {"ui/star"}) const;
-
-  // An object at `position` from the centre, under which things of the world, such as a cat, are
-  // shown at so many pixels to the unit.
-  Object& Stage(Vec2 position = {}, float pixelsPerUnit = kPixelsPerUnit) const;
 
  protected:
   Node(Box& box, Box& inside) : box_(&box), inside_(&inside) {}
@@ -188,7 +183,6 @@ class Widget : public Node {
   Widget Justify(float share) const { return Set(inside().justify, share); }
   Widget Horizontal() const { return Set(inside().flow, Flow::Row); }
   Widget Vertical() const { return Set(inside().flow, Flow::Column); }
-  Widget Stacked() const { return Set(inside().flow, Flow::Stack); }
 
   Widget Tint(Color color) const requires std::derived_from<T, Drawable> {
     return Set(part_->color, color);
@@ -196,7 +190,7 @@ class Widget : public Node {
 
   // For labels, and for the captions of buttons. `Says` follows the game's language by itself, for
   // a text that no component writes; `Shows` is the same in every language.
-  Widget Says(std::string key) const {
+  Widget Says(std::string key) const {  // NOLINT(performance-unnecessary-value-param): moved on
     Translate(label(), std::move(key));
     return *this;
   }

@@ -14,7 +14,7 @@ Panel ToolPage(Scene& scene, std::string name, std::string_view title) {
   return card.Column(24);
 }
 
-Widget<Button> ToolButton(Node row, std::string name, std::string_view caption,
+Widget<Button> ToolButton(const Node& row, std::string name, std::string_view caption,
                           std::function<void()> action, Tone tone) {
   const auto button = row.Button(std::move(name), tone).Width(300).Shows(caption);
   button->onClick.Add(std::move(action));

@@ -15,7 +15,7 @@ class Scene;
 Panel ToolPage(Scene& scene, std::string name, std::string_view title);
 
 // A button that calls `action`, with a caption that is the same in every language.
-Widget<Button> ToolButton(Node row, std::string name, std::string_view caption,
+Widget<Button> ToolButton(const Node& row, std::string name, std::string_view caption,
                           std::function<void()> action, Tone tone = Tone::Option);
 
 }  // namespace tovalin

@@ -6,7 +6,7 @@ namespace tovalin {
 
 constexpr float kSpinSeconds = 1.1f;
 
-AdButton AddAdButton(Node parent, AdSlot slot, std::string name) {
+AdButton AddAdButton(const Node& parent, AdSlot slot, std::string name) {
   const auto button = parent.Button(std::move(name), Tone::Option).WithIcon("ui/ad");
   auto& ad = button.Add<ADButton>();
   ad.adNum = slot;

@@ -14,6 +14,6 @@ struct AdButton {
 
 // Makes the one button of an ad slot and hands it to the ad manager, which answers its presses. It
 // shows a spinner until the ad has loaded, and a countdown during the slot's cooldown.
-AdButton AddAdButton(Node parent, AdSlot slot, std::string name = "watch");
+AdButton AddAdButton(const Node& parent, AdSlot slot, std::string name = "watch");
 
 }  // namespace tovalin

@@ -14,7 +14,7 @@ namespace {
 constexpr float kCatHeight = 190;
 
 // A figure of the time, with its name over it.
-Widget<Label> Figure(Node row, Label*& name) {
+Widget<Label> Figure(const Node& row, Label*& name) {
   auto card = row.Card().Vertical().Pad(16, 12).Gap(4);
   name = card.Label(Text::Quiet).FontSize(30);
   return card.Label(Text::Heading);

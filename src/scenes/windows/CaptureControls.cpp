@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kCorner{-36, -44};
 constexpr Vec2 kAboveTheEdge{0, 70};
 
-Animator* FocusFrame(Node screen) {
+Animator* FocusFrame(const Node& screen) {
   const Panel holder = screen.Stack();
   Object& frame = holder.Icon("village/focus-frame", 420).object();
   auto& animator = holder.Add<Animator>(TimeBase::Real);
@@ -23,7 +23,7 @@ Animator* FocusFrame(Node screen) {
   return &animator.OnTrigger("Focus", "Focus");
 }
 
-Animator* Flash(Node screen) {
+Animator* Flash(const Node& screen) {
   const auto white = screen.Veil(palette::kWhite).Blocking(false);
   auto& animator = white.Add<Animator>(TimeBase::Real);
   animator.State("Idle").Fade(white.object(), {{0, 0}});
@@ -31,7 +31,7 @@ Animator* Flash(Node screen) {
   return &animator.OnTrigger("capture", "capture");
 }
 
-void ShootingControls(Node screen, CaptureWindow& window) {
+void ShootingControls(const Node& screen, CaptureWindow& window) {
   const Panel controls = screen.Stack().Cover();
   window.captueUI = controls;
   controls.Stack().At(kTop, {0, -56}).Pad(170, 0).Paragraph(Text::Caption).Says("CaptureHint");
@@ -44,7 +44,7 @@ void ShootingControls(Node screen, CaptureWindow& window) {
 }
 
 // The frozen village is framed like a print, with the buttons on its broad lower margin.
-void ShareControls(Node screen, CaptureWindow& window) {
+void ShareControls(const Node& screen, CaptureWindow& window) {
   const Panel controls = screen.Stack().Cover().Hidden();
   window.shareUI = controls;
   controls.Surface("ui/print").Cover();

@@ -27,7 +27,8 @@ constexpr float kSlotGap = 16;
 constexpr int kMostCats = kCatKindCount * kMaxCoatsPerKind + kSpecialCatCount;
 
 // A cat in the middle of a widget.
-Skeleton* CatIn(Node place, CatLook look, float height, std::string_view motion = "Sit_Act") {
+Skeleton* CatIn(const Node& place, CatLook look, float height,
+                std::string_view motion = "Sit_Act") {
   Object& stand = place.object().AddChild({}, {-0.04f * height, -0.52f * height});
   return &AddWindowCat(stand, look, height, motion);
 }
@@ -40,7 +41,7 @@ Object* AsOne(const Window& frame) {
   return frame.root;
 }
 
-void BuildEnergyMeter(Node parent, AddCatEnergy& energy) {
+void BuildEnergyMeter(const Node& parent, AddCatEnergy& energy) {
   auto meter = parent.Card().Pad(24, 10, 14, 10).Height(124);
   auto lines = meter.Column(0);
   energy.energyText.push_back(lines.Label(Text::Heading));
@@ -48,7 +49,7 @@ void BuildEnergyMeter(Node parent, AddCatEnergy& energy) {
   energy.energyAdd.push_back(meter.IconButton("add-energy", "ui/plus", Tone::Build).Size(96, 96));
 }
 
-void BuildOffer(Node row, CatAddBtn& view, Skeleton*& preview, int kind) {
+void BuildOffer(const Node& row, CatAddBtn& view, Skeleton*& preview, int kind) {
   auto card = row.Card().Height(kFill);
   view.open = card;
   auto portrait = card.Portrait({}, 176);
@@ -69,7 +70,7 @@ void BuildOffer(Node row, CatAddBtn& view, Skeleton*& preview, int kind) {
   view.needText = view.btn->subline;
 }
 
-void BuildLock(Node row, CatAddBtn& view) {
+void BuildLock(const Node& row, CatAddBtn& view) {
   auto card = row.Card(palette::kLocked).Height(kFill).Pad(64, 20, 24, 20).Gap(60).Hidden();
   view.close = card;
   card.Icon("ui/lock", 96);
@@ -112,7 +113,7 @@ void BuildInvitePage(Scene& scene, Tab tab) {
   energy.catRenew = reroll;
 }
 
-CatListBlank* BuildSlot(Node grid, CatListWinManager& cats, int number) {
+CatListBlank* BuildSlot(const Node& grid, CatListWinManager& cats, int number) {
   auto card = grid.CardButton("cat-" + std::to_string(number)).Height(kSlotHeight).Hidden();
   auto& slot = card.Add<CatListBlank>();
   slot.button = card;
@@ -170,7 +171,7 @@ void BuildMainWindow(const Kit& ui) {
   view.catAlert = scene.Manager<Hud>().cats.dot;
 }
 
-Label* Fact(Node parent, std::string_view icon) {
+Label* Fact(const Node& parent, std::string_view icon) {
   auto card = parent.Card();
   card.Icon(icon, 88);
   return card.Paragraph().Left();
@@ -190,7 +191,7 @@ void BuildOddsPopup(const Kit& ui) {
 }
 
 // A round stage with rays behind it.
-Panel Spotlight(Node parent, Color color) {
+Panel Spotlight(const Node& parent, Color color) {
   auto stage = parent.Stack().Height(400);
   stage.Icon("ui/disc", 400).Tint(color);
   stage.Icon("ui/rays", 400).Tint(palette::kWhite.WithAlpha(0.55f));
@@ -255,7 +256,7 @@ void BuildDetailPopup(const Kit& ui) {
   texts[CatListWinManager::kConsent] = frame.body.Paragraph(Text::Small).Tint(palette::kQuiet);
 }
 
-Widget<Image> EnergyOffer(Node parent, int points) {
+Widget<Image> EnergyOffer(const Node& parent, int points) {
   auto card = parent.Card().Vertical().Height(kFill);
   card.Portrait("ui/energy");
   card.Label(Text::Reward).Shows("+" + std::to_string(points));

@@ -14,7 +14,7 @@
 namespace tovalin {
 namespace {
 
-RewardBlank AddQuestRow(Node rows, int quest) {
+RewardBlank AddQuestRow(const Node& rows, int quest) {
   RewardBlank row;
   const auto card = rows.Card().Named(Format("quest-{0}", quest)).Pad(22, 12).Gap(18);
   const Panel lines = card.Column(6);
@@ -121,11 +121,8 @@ void BuildCollectionWindow(Scene& scene) {
   collection.collectAlert = way.dot;
 
   Window frame = Kit(scene).Window("collection", {.width = 960});
-  auto& view = frame.Add<CollectWindow>();
+  auto& view = frame.AddView<CollectWindow>();
   collection.collectWin = &view;
-  view.win = frame.win;
-  view.bg = frame.backdrop;
-  view.x = frame.close;
   view.starPoint = frame.body.Label(Text::Reward).FontSize(48);
 
   const Panel rows = frame.body.Column(10);

@@ -13,7 +13,7 @@ namespace {
 constexpr float kRowHeight = 200;
 constexpr float kPortraitSize = 168;
 
-void AddLockedFace(Node slot, DevBtn& row, Picture icon) {
+void AddLockedFace(const Node& slot, DevBtn& row, Picture icon) {
   auto card = slot.Card(palette::kLocked).Height(kRowHeight);
   Panel portrait = card.Stack().Size(kPortraitSize, kPortraitSize);
   portrait.Icon({}, 140).Tint(Color::Hex(0x000000, 0.13f))->picture = icon;
@@ -25,7 +25,7 @@ void AddLockedFace(Node slot, DevBtn& row, Picture icon) {
   row.close = card;
 }
 
-void AddPortrait(Node card, DevBtn& row, Picture icon) {
+void AddPortrait(const Node& card, DevBtn& row, Picture icon) {
   auto disc = card.PictureButton("picture", "ui/disc", kPortraitSize);
   disc->image->color = palette::kCream;
   row.icon = disc;
@@ -36,7 +36,7 @@ void AddPortrait(Node card, DevBtn& row, Picture icon) {
   disc.Icon({}, 148).Pin(kCenter)->picture = icon;
 }
 
-void AddOpenFace(Node slot, DevBtn& row, Picture icon) {
+void AddOpenFace(const Node& slot, DevBtn& row, Picture icon) {
   auto card = slot.Card().Height(kRowHeight);
   row.open = card;
   AddPortrait(card, row, icon);
@@ -60,7 +60,7 @@ void AddOpenFace(Node slot, DevBtn& row, Picture icon) {
   row.btnNames = {row.buildBtn->caption, row.ctrlBtn->caption};
 }
 
-void AddRows(Node page, DevWindow& view) {
+void AddRows(const Node& page, DevWindow& view) {
   const auto icons = FacilityIcons();
   auto list = page.List();
   for (int n = 0; n < facility::kCount; ++n) {
@@ -72,7 +72,7 @@ void AddRows(Node page, DevWindow& view) {
 }
 
 // Returns the button's caption.
-Label* AddHelpButton(Node page, DevWindow& view) {
+Label* AddHelpButton(const Node& page, DevWindow& view) {
   auto button = page.CardButton("help").Height(88).Pad(24, 8).Gap(14).Justify(0.5f);
   button.Icon("ui/info", 56);
   button->onClick.Add([&view] { view.OpenDescWin(); });

@@ -10,13 +10,13 @@ std::array<Picture, facility::kCount> FacilityIcons() {
   return icons;
 }
 
-Widget<Label> AddTag(Node parent, Color color) {
+Widget<Label> AddTag(const Node& parent, Color color) {
   const auto tag = parent.Pill(color).Tint(palette::kInk).FontSize(27).Pad(16, 4);
   tag->outline = 0;
   return tag;
 }
 
-Widget<Star> AddStars(Node parent, float size) {
+Widget<Star> AddStars(const Node& parent, float size) {
   Panel row = parent.Row(2).Width(kFit);
   auto& view = row.Add<Star>();
   view.stars = {row.Icon("ui/star", size), row.Icon("ui/star", size), row.Icon("ui/star", size)};

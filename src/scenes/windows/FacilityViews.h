@@ -14,9 +14,9 @@ class Star;
 std::array<Picture, facility::kCount> FacilityIcons();
 
 // A number in ink on a small outlined tag.
-Widget<Label> AddTag(Node parent, Color color);
+Widget<Label> AddTag(const Node& parent, Color color);
 
 // A facility's three stars, each `size` pixels wide.
-Widget<Star> AddStars(Node parent, float size);
+Widget<Star> AddStars(const Node& parent, float size);
 
 }  // namespace tovalin

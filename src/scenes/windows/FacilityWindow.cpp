@@ -48,7 +48,7 @@ void AddTerms(const Button& button, SkillBlank& row, int track) {
   }
 }
 
-SkillBlank* AddTrackRow(Node body, CtrlWindow& window, int track) {
+SkillBlank* AddTrackRow(const Node& body, CtrlWindow& window, int track) {
   const TrackLook& look = kTracks[track];
   auto card = body.Card().Height(140).Pad(16, 10);
   auto& row = card.Add<SkillBlank>();
@@ -77,7 +77,7 @@ SkillBlank* AddTrackRow(Node body, CtrlWindow& window, int track) {
 }
 
 // In a slot of its own, so that the middle stays put when one arrow is hidden.
-Widget<Button> AddArrow(Node row, std::string name) {
+Widget<Button> AddArrow(const Node& row, std::string name) {
   auto button = row.Stack().Width(240).Button(std::move(name), Tone::Option);
   return button.Size(240, 92).FontSize(32);
 }

@@ -105,7 +105,7 @@ LetterClick* BuildLetter(Object& parent, LetterPanel panel) {
   return &click;
 }
 
-void AddPicture(Node page, const LetterLook& look) {
+void AddPicture(const Node& page, const LetterLook& look) {
   Panel stage = page.Stack().Height(420);
   stage.Icon("ui/disc", 420).Tint(look.glow);
   Object& rays = stage.Icon("ui/rays", 420).Tint(palette::kWhite.WithAlpha(0.6f)).object();
@@ -117,7 +117,7 @@ void AddPicture(Node page, const LetterLook& look) {
       .Rotate(letter, {{0, -4}, {1.2f, 4}, {2.4f, -4}});
 }
 
-Widget<Button> AddCollectButton(Node page, LetterPanel panel) {
+Widget<Button> AddCollectButton(const Node& page, LetterPanel panel) {
   if (panel == LetterPanel::Ad) return AddAdButton(page, AdSlot::Letter).button;
   return page.Button("collect");
 }

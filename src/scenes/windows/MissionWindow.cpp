@@ -13,11 +13,8 @@ void BuildMissionWindow(Scene& scene) {
   missions.alert = way.dot;
 
   Window frame = Kit(scene).Window("mission", {.width = 900});
-  auto& view = frame.Add<MissionWindow>();
+  auto& view = frame.AddView<MissionWindow>();
   missions.missionWindow = &view;
-  view.win = frame.win;
-  view.bg = frame.backdrop;
-  view.x = frame.close;
 
   auto task = frame.body.Card().Pad(28, 24).Gap(28);
   task.Portrait("ui/missions", 150);

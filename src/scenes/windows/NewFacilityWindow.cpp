@@ -8,7 +8,7 @@
 namespace tovalin {
 namespace {
 
-void AddPreview(Node body, BuildDescWin& view) {
+void AddPreview(const Node& body, BuildDescWin& view) {
   auto lawn = body.Icon("development/lawn").Size(740, 400);
   view.icon = lawn.Icon({}, 350).Pin(kCenter, {0, 6});
   view.iconImgList = FacilityIcons();
@@ -21,7 +21,7 @@ void AddPreview(Node body, BuildDescWin& view) {
   view.devSecMoney = income.Label().FontSize(38).Width(kFit);
 }
 
-void AddGift(Node body, BuildDescWin& view) {
+void AddGift(const Node& body, BuildDescWin& view) {
   auto card = body.Card().Vertical().Gap(0).Pad(36, 18);
   Panel heading = card.Row(12);
   heading.Icon("ui/gift", 52);

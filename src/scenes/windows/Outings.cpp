@@ -14,7 +14,7 @@ namespace {
 constexpr float kCatHeight = 220;
 constexpr int kAdCooldownMinutes = 5;
 
-void PresentsPanel(Node body, OutingManager& outings, OutingWindow& view) {
+void PresentsPanel(const Node& body, OutingManager& outings, OutingWindow& view) {
   const Panel page = body.Column(18).Named("presents").Hidden();
   view.existMoney = page;
   outings.texts[0] = page.Label(Text::Heading);
@@ -45,7 +45,7 @@ void PresentsPanel(Node body, OutingManager& outings, OutingWindow& view) {
 }
 
 // Cats are away, and one of them is shown at what it does.
-void AwayPanel(Node body, OutingWindow& view) {
+void AwayPanel(const Node& body, OutingWindow& view) {
   const Panel page = body.Column(14).Named("away").Hidden();
   view.noMoney = page;
   Object& stand = page.Stack().Size(400, 250).object().AddChild({}, {-10, -110});
@@ -57,7 +57,7 @@ void AwayPanel(Node body, OutingWindow& view) {
   view.outingCatCnt = count.Label(Text::Heading).Width(kFit);
 }
 
-void EmptyPanel(Node body, OutingManager& outings, OutingWindow& view) {
+void EmptyPanel(const Node& body, OutingManager& outings, OutingWindow& view) {
   const Panel page = body.Column(14).Named("empty").Hidden();
   view.noMoneyWithoutCat = page;
   page.Icon("ui/cat-sleeping", 200);

@@ -15,19 +15,19 @@ struct SoundSwitch {
   Button* button;
 };
 
-SoundSwitch AddSoundSwitch(Node row, const std::string& name) {
+SoundSwitch AddSoundSwitch(const Node& row, const std::string& name) {
   const auto card = row.Card().Pad(22, 12).Gap(12);
   card.Icon("ui/" + name, 60);
   return {card.Label().Left(), card.Switch(name)};
 }
 
-Widget<Label> AddHeading(Node card, std::string_view art) {
+Widget<Label> AddHeading(const Node& card, std::string_view art) {
   const Panel line = card.Row(14);
   line.Icon(art, 56);
   return line.Label().Left();
 }
 
-void AddLanguageButtons(Node card, SettingWin& view) {
+void AddLanguageButtons(const Node& card, SettingWin& view) {
   const Panel grid = card.Grid(3, 12);
   for (int i = 0; i < Language::kCount; ++i) {
     const int language = SettingWin::GetLangNumByLangBtnNum(i);
@@ -41,7 +41,7 @@ void AddLanguageButtons(Node card, SettingWin& view) {
   }
 }
 
-void AddLinks(Node body, SettingWin& view) {
+void AddLinks(const Node& body, SettingWin& view) {
   const Panel row = body.Row(16);
   const auto link = [&row](std::string name) {
     return row.Button(std::move(name), Tone::Option).Size(kFill, 100).FontSize(32);
@@ -53,7 +53,7 @@ void AddLinks(Node body, SettingWin& view) {
   view.creditsBtnText = view.creditsBtn->caption;
 }
 
-void AddUserId(Node body, SettingWin& view) {
+void AddUserId(const Node& body, SettingWin& view) {
   const Panel row = body.Row(16);
   view.authIDText = row.Label(Text::Quiet).Width(kFit).FontSize(28);
   view.authIDText->rich = false;

@@ -56,8 +56,8 @@ struct ShopParts {
 };
 
 // A card with an icon and a name, and a button on its right that says what it costs.
-Widget<Button> Offer(Node list, std::string_view icon, Label*& name, std::string button, Tone tone,
-                     bool priced = true) {
+Widget<Button> Offer(const Node& list, std::string_view icon, Label*& name, std::string button,
+                     Tone tone, bool priced = true) {
   auto card = list.Card().Height(kOfferHeight).Pad(22, 10).Gap(18);
   card.Icon(icon, 104);
   name = card.Label(Text::Heading).Left();
@@ -92,13 +92,13 @@ BoxButton& StoredOrPriced(Widget<Button> button, int id, int jewNeed, Scene& sce
   return box;
 }
 
-Panel Heading(Node list, Label*& text) {
+Panel Heading(const Node& list, Label*& text) {
   auto row = list.Row(12).Pad(8, 10, 8, 0);
   text = row.Label(Text::Heading).Left();
   return row;
 }
 
-void ThanksGift(Node list, ShopParts& parts, Scene& scene) {
+void ThanksGift(const Node& list, ShopParts& parts, Scene& scene) {
   auto panel = list.Card(palette::kCream).Vertical().Pad(24, 16).Gap(10);
   parts.shop.presentBlank = panel;
   auto top = panel.Row(16);
@@ -128,7 +128,7 @@ void ThanksGift(Node list, ShopParts& parts, Scene& scene) {
   parts.shop.ticket = &ticket;
 }
 
-void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
+void CoinsPage(const Node& page, ShopParts& parts, Scene& scene) {
   auto list = page.List();
   ThanksGift(list, parts, scene);
   ShopWin& view = parts.view;
@@ -197,7 +197,7 @@ void CoinsPage(Node page, ShopParts& parts, Scene& scene) {
   parts.shop.adBtnList.push_back(box.ad);
 }
 
-void PackagesPage(Node page, ShopParts& parts) {
+void PackagesPage(const Node& page, ShopParts& parts) {
   auto list = page.List();
   ShopStringManager& texts = parts.texts;
   texts.packageNames.resize(5);
@@ -227,7 +227,7 @@ void PackagesPage(Node page, ShopParts& parts) {
   }
 }
 
-void GemsPage(Node page, ShopParts& parts, ZUVRefundLimitView& notice) {
+void GemsPage(const Node& page, ShopParts& parts, ZUVRefundLimitView& notice) {
   auto list = page.List();
   for (int num = 0; num < BuyManager::kFirstPackageProduct; ++num) {
     Label* name = nullptr;

@@ -22,7 +22,7 @@ Animator& AddLevelUpMotion(Widget<Image> card, Object& portrait) {
   return animator;
 }
 
-InfoBlank& AddInfoPanel(Node over) {
+InfoBlank& AddInfoPanel(const Node& over) {
   const auto panel = over.CardButton("description", palette::kCream).Cover().Pad(20, 6).Hidden();
   panel.Add<PopIn>();
   auto& info = panel.Add<InfoBlank>();
@@ -31,7 +31,7 @@ InfoBlank& AddInfoPanel(Node over) {
   return info;
 }
 
-void AddSkillRow(Node rows, int skill, SkillWinManager& view) {
+void AddSkillRow(const Node& rows, int skill, SkillWinManager& view) {
   const auto card = rows.Card().Named(Format("skill-{0}", skill)).Height(kFill).Pad(18, 10).Gap(18);
   auto& row = card.Add<SkillWinBlank>();
   const auto portrait = card.Portrait({}, 112);

@@ -21,7 +21,7 @@ constexpr float kRowHeight = 176;
 constexpr int kToyTab = 1;
 constexpr int kDecoTab = 2;
 
-ToyBlank& AddItemRow(Node list, const std::string& name, const std::string& art,
+ToyBlank& AddItemRow(const Node& list, const std::string& name, const std::string& art,
                      const std::string& nameKey) {
   auto card = list.Card().Named(name).Height(kRowHeight).Pad(16, 8).Gap(14);
   auto& row = card.Add<ToyBlank>();

@@ -161,24 +161,25 @@ void BuildBox(Panel screen, Tutorial& tuto) {
       .Scale(plate.object(), {{0, 0.6f}, {0.35f, 1, Ease::OutBack}});
 }
 
-Widget<Image> AddTail(Node bubble, Side side) {
+Widget<Image> AddTail(const Node& bubble, Side side) {
   auto tail = bubble.Icon("tutorial/tail").Size(72, 52);
   if (side == Side::Above) return tail.Pin(kBottom, {0, -kTailLength / 2 - 6});
   tail.object().rotation = 180;
   return tail.Pin(kTop, {0, kTailLength / 2 + 6});
 }
 
-Label* AddBubbleText(Node parent, float width) {
+Label* AddBubbleText(const Node& parent, float width) {
   auto surface = parent.Surface("tutorial/bubble").Width(width).Pad(40, 26);
   return surface.Paragraph().FontSize(38);
 }
 
-void AddPop(Node root, Object& face) {
+void AddPop(const Node& root, Object& face) {
   root.Add<Animator>(TimeBase::Real)
       .State("Pop", 0.3f)
       .Scale(face, {{0, 0.4f}, {0.3f, 1, Ease::OutBack}});
 }
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a dozen are made, in reading order.
 struct CanvasMark {
   std::vector<Target> targets;
   Side side = Side::Above;

@@ -22,7 +22,7 @@ constexpr float kFoldedHeight = 150;
 constexpr float kPickerSide = 300;
 constexpr float kToastFromTop = 660;
 
-void StickerCells(Node backdrop, WallpaperManager& maker) {
+void StickerCells(const Node& backdrop, WallpaperManager& maker) {
   const Vec2 canvas = Scene::CanvasSize();
   const Panel cells = backdrop.Stack().Pin(kCenter).Size(canvas.x, canvas.y);
   auto& grid = cells.Add<ZUVImageGrid>();
@@ -36,17 +36,17 @@ void StickerCells(Node backdrop, WallpaperManager& maker) {
   maker.imgGrid = &grid;
 }
 
-Widget<Label> Caption(Node row, float width = 300) {
+Widget<Label> Caption(const Node& row, float width = 300) {
   return row.Label(Text::Body).Width(width).Left();
 }
 
-Slider* SliderRow(Node column, std::string name, Label*& caption) {
+Slider* SliderRow(const Node& column, std::string name, Label*& caption) {
   const Panel row = column.Row(12).Width(kFill);
   caption = Caption(row, 330);
   return row.Slider(std::move(name)).Width(kFill);
 }
 
-void ColourPicker(Node column, WallpaperManager& maker) {
+void ColourPicker(const Node& column, WallpaperManager& maker) {
   const Panel row = column.Row(24).Width(kFill);
   maker.texts[6] = Caption(row, 240);
   auto& picker = row.Add<CameraCanvasColorPicker>();
@@ -69,7 +69,7 @@ void ColourPicker(Node column, WallpaperManager& maker) {
 }
 
 // The controls lie on a panel at the bottom that folds down to its header.
-void ControlPanel(Node edit, WallpaperManager& maker) {
+void ControlPanel(const Node& edit, WallpaperManager& maker) {
   const auto panel = edit.Plate()
                          .Vertical()
                          .Named("maker")

@@ -11,7 +11,7 @@ namespace {
 class Layout : public testing::Test {
  protected:
   // Left, bottom, right and top on the canvas.
-  static std::array<float, 4> Edges(Node node) {
+  static std::array<float, 4> Edges(const Node& node) {
     node.box().LayOut();
     const Rect r = node.object().WorldTransform().Bounds(node.box().Area());
     return {r.min.x, r.min.y, r.max.x, r.max.y};
@@ -42,6 +42,7 @@ TEST_F(Layout, ARowSharesWhatIsLeftAndClosesUpAroundWhatIsHidden) {
 TEST_F(Layout, AGridFillsRowByRowFromItsTop) {
   const Panel grid = screen.Grid(3, 30).At(kBottom);
   std::vector<Panel> cells;
+  cells.reserve(4);
   for (int i = 0; i < 4; ++i) cells.push_back(grid.Stack().Height(100));
 
   EXPECT_EQ(Edges(cells[2]), (std::array{740.f, 130.f, 1080.f, 230.f}));

@@ -40,8 +40,9 @@ TEST(TextTest, EveryTextIsTranslatedWithTheSameInsertsAndCanBeDrawn) {
 TEST(TextTest, AFaultySourceIsRefused) {
   const std::string texts = ",a\\nb,b,c,d,e,f,g,h,i,j,k,l,m\n";
   EXPECT_EQ(ParseTextTable("header\nHello" + texts)[0]["Hello"], "a\nb");
+  const std::string hello = "Hello" + texts;
   for (const std::string& rows :
-       {"Hello" + texts + "Hello" + texts, "emptyString" + texts, "Hello,one too many" + texts}) {
+       {hello + hello, "emptyString" + texts, "Hello,one too many" + texts}) {
     EXPECT_THROW(ParseTextTable("header\n" + rows), std::runtime_error) << rows;
   }
 }

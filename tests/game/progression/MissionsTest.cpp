@@ -2,7 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <ranges>
+#include <algorithm>
+#include <functional>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -130,8 +131,8 @@ TEST_F(Missions, AfterTheLastMissionTheListStartsAgain) {
   missions().ClearMission();
   EXPECT_EQ(rows().curMissionID, 0);
   // The facility mission is looked at afresh, and three facilities meet it.
-  EXPECT_TRUE(
-      std::ranges::none_of(rows().missionDataList | std::views::drop(1), &MissionData::clear));
+  const std::vector<MissionData>& list = rows().missionDataList;
+  EXPECT_TRUE(std::none_of(list.begin() + 1, list.end(), std::mem_fn(&MissionData::clear)));
   EXPECT_EQ(game.Get<GameSaveLoad>().data.point, 2);
 }
 

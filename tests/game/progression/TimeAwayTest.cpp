@@ -234,6 +234,7 @@ TEST(ZUVAdManager, PaysTheAwayRewardTwiceOnlyForAnAdWatchedToTheEnd) {
 // seconds' income.
 TEST(ZUVAdManager, EachSlotPaysItsRewardOnlyForAWatchedAdOrAtOnceWithAdsRemoved) {
   enum class Way { Watched, ClosedEarly, Removed };
+  // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a few cases, read in this order.
   struct Case {
     AdSlot slot;
     // Readies the slot's window and answers what the slot pays, in the units of `worth`.

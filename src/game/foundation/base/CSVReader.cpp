@@ -1,5 +1,6 @@
 #include "game/foundation/base/CSVReader.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "base/Format.h"

@@ -54,7 +54,7 @@ LimitVal Money::LimitValCal(bool add, LimitVal a, LimitVal b) {
 
 int Money::CompareLimitVal(LimitVal a, LimitVal b) {
   const std::strong_ordering order = a.a != b.a ? a.a <=> b.a : Decimal(a.num) <=> Decimal(b.num);
-  return order > 0 ? 1 : order < 0 ? -1 : 0;
+  return std::is_gt(order) ? 1 : std::is_lt(order) ? -1 : 0;
 }
 
 void Money::InitStart() {

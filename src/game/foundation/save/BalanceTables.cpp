@@ -13,6 +13,7 @@ constexpr const char* kCountedCodesSource = "/Resources/DM_Cnt/MissionAgain.csv"
 auto Convert(const SaveStore& sources, const std::string& path, auto makeEntry) {
   const std::vector<SheetRow> rows = SheetRow::ReadAll(sources, path);
   std::vector<decltype(makeEntry(rows[0]))> table;
+  table.reserve(rows.size());
   for (const SheetRow& row : rows) table.push_back(makeEntry(row));
   return table;
 }

@@ -51,7 +51,7 @@ void FillIfUnset(PlayerData::Stamp& stamp, DateTime date) {
 
 // A password found among the preferences moves to protected storage.
 std::string LoadPassword(Platform& platform) {
-  const std::string exposed = platform.preferences.GetText(kPasswordKey).value_or("");
+  std::string exposed = platform.preferences.GetText(kPasswordKey).value_or("");
   if (exposed.empty()) return platform.protectedStorage.Get(kPasswordKey).value_or("");
   if (platform.protectedStorage.Set(kPasswordKey, exposed)) {
     platform.preferences.Delete(kPasswordKey);

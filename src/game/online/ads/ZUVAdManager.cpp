@@ -33,7 +33,6 @@ constexpr float kTimerSeconds = 1.02f;
 constexpr int kLongestBackOff = 6;  // 64 seconds.
 constexpr int kMostAdsTowardsGift = 5;
 constexpr int kEnergyPerAd = 3;
-constexpr int kFreeBox = 1;
 
 // The stamp of a slot with a cooldown.
 PlayerData::Stamp* CooldownStamp(PlayerData& data, AdSlot slot) {

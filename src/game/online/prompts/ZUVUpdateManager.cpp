@@ -61,18 +61,16 @@ Routine ZUVUpdateManager::CheckRoutine() {
   co_await answered;
 
   const std::optional<UpdateInfo>& info = answer->info;
-  if (!info) {
-    isChecked = -1;
-  } else if (!info->available) {
+  if (info && !info->available) {
     Preferences& preferences = platform().preferences;
     preferences.SetText(kStampKey, GameSaveLoad::DateTimeToString(platform().clock.UtcNow()));
     preferences.Flush();
     isChecked = -1;
-  } else if (IsForced(info->priority, info->stalenessDays)) {
+  } else if (info && IsForced(info->priority, info->stalenessDays)) {
     ShowUpdateAlert();
     isChecked = 1;
   } else {
-    isChecked = -1;
+    isChecked = -1;  // No answer, or no need to update.
   }
 }
 

@@ -23,7 +23,7 @@ std::string Stars(int stars) { return "<sprite=7> " + std::to_string(stars); }
 
 }  // namespace
 
-void StickerPackShow::SettingStickerListener(Listener listener) {
+void StickerPackShow::SettingStickerListener(const Listener& listener) {
   for (int j = 0; j < std::ssize(stickerBtns); ++j) {
     Button* button = stickerBtns[j];
     button->onClick.Clear();

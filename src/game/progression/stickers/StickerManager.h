@@ -30,7 +30,7 @@ class StickerPackShow : public Component {
 
   // A tap on a sticker tells `listener` and then closes the pack view and the list. Without a
   // listener the stickers are only shown.
-  void SettingStickerListener(Listener listener);
+  void SettingStickerListener(const Listener& listener);
   void RemoveStickerListener();
 
   WallpaperManager* wm = nullptr;

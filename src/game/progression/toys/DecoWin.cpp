@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "engine/Object.h"
-#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -15,7 +14,6 @@
 #include "game/progression/toys/ToyBlank.h"
 #include "game/progression/toys/ToyRows.h"
 #include "game/village/TotalManager.h"
-#include "game/village/camera/CameraZoomMove.h"
 #include "game/village/development/DevWindow.h"
 #include "game/village/development/FacilityName.h"
 #include "game/village/facilities/CtrlParent.h"
@@ -35,9 +33,9 @@ void DecoWin::OnStart() {
 }
 
 bool DecoWin::CanLevelUp(int num) const {
-  return tddm->decoPartsList[num] >=
-             ToyDecoDataManager::PartsForLevelUp(tddm->decoLevelList[num]) &&
-         tddm->decoLevelList[num] < ToyDecoDataManager::decoLevelMaxList && gsl->data.devCnt >= num;
+  return PartsCoverNextLevel(tddm->decoLevelList[num], tddm->decoPartsList[num],
+                             ToyDecoDataManager::decoLevelMaxList) &&
+         gsl->data.devCnt >= num;
 }
 
 void DecoWin::Setting() {
@@ -64,12 +62,10 @@ void DecoWin::Setting() {
 }
 
 void DecoWin::LevelUp(int num) {
-  // As for the toys: a level past the top would cost every saved level.
-  if (tddm->decoLevelList[num] >= ToyDecoDataManager::decoLevelMaxList) return;
-  const int cost = ToyDecoDataManager::PartsForLevelUp(tddm->decoLevelList[num]);
-  if (tddm->decoPartsList[num] < cost) return;
-  tddm->decoPartsList[num] -= cost;
-  const int level = ++tddm->decoLevelList[num];
+  int& level = tddm->decoLevelList[num];
+  if (!SpendForNextLevel(level, tddm->decoPartsList[num], ToyDecoDataManager::decoLevelMaxList)) {
+    return;
+  }
   tddm->SaveData();
   tm->moneyCalVal->ChangeValueByDeco(num);
   Setting();
@@ -78,28 +74,20 @@ void DecoWin::LevelUp(int num) {
     return;
   }
   Show(num, true);
-  sc->ClickSound(AudioClipType::Motion_Make);
-  const Vec2 where = tm->devCtrlList[num]->deco->WorldPosition();
-  tm->cam->FocusOn(where);
-  tm->cam->FocusCancle(1);
-  devWin->Close();
-  Object& effect = devWin->makeToyDecoEffect->object();
-  effect.SetWorldPosition(where);
-  effect.SetActive(true);
-  StartRoutine(devWin->EffectOff(1));
+  CelebrateMade(*this, *tm, *devWin, *sc, tm->devCtrlList[num]->deco->WorldPosition());
 }
 
 void DecoWin::Show(int num) {
   const bool on = !tddm->decoOnOffList[num];
   tddm->decoOnOffList[num] = on;
-  blanks[num]->isShowing->image->picture = on ? show : unshown;
+  SetShownPicture(*blanks[num], on, show, unshown);
   tm->devCtrlList[num]->deco->SetActive(on);
   tddm->SaveData();
 }
 
 void DecoWin::Show(int num, bool on) {
   tddm->decoOnOffList[num] = on;
-  blanks[num]->isShowing->image->picture = on ? show : unshown;
+  SetShownPicture(*blanks[num], on, show, unshown);
   tm->devCtrlList[num]->deco->SetActive(on);
 }
 
@@ -114,8 +102,7 @@ std::string DecoWin::InfoText(int num) const {
 
 void DecoWin::OpenInfoWin(int i) {
   if (i < 0 || i >= ToyDecoDataManager::decoTotal) return;
-  devWin->SetInfoWin(sm->GetLang(Format("DecoName{0}", i)), InfoText(i));
-  devWin->OpenInfo();
+  OpenLevelInfo(*sm, *devWin, Format("DecoName{0}", i), InfoText(i));
 }
 
 void DecoWin::AddParts(int toyId, int parts) {
@@ -125,9 +112,7 @@ void DecoWin::AddParts(int toyId, int parts) {
 }
 
 void DecoWin::SetAlert(bool on) {
-  // As for the toys: the tab's dot goes out with the last decoration that could be raised.
-  if (on) devAlert->SetActive(true);
-  directoryAlert->SetActive(on);
+  SetTabDots(on, *devAlert, *directoryAlert);
   alert = on;
 }
 

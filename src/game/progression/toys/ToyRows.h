@@ -4,15 +4,39 @@
 #include <string_view>
 
 #include "base/Format.h"
+#include "base/Vec2.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/text/StringManager.h"
+#include "game/progression/toys/ToyDecoDataManager.h"
 
 namespace tovalin {
+
+class Component;
+class DevWindow;
+class Object;
+class Picture;
+class SoundClick;
+class TotalManager;
+class ToyBlank;
 
 // What the toy and the decoration tabs share.
 
 inline void SetIfChanged(Label& label, std::string_view text) {
   if (label.text() != text) label.SetText(text);
+}
+
+// Whether there is a next level and the parts cover it.
+inline bool PartsCoverNextLevel(int level, int parts, int maxLevel) {
+  return parts >= ToyDecoDataManager::PartsForLevelUp(level) && level < maxLevel;
+}
+
+// Spends the parts of the next level and raises the level; false, changing nothing, when they fall
+// short. A level past the top would make the saved levels unreadable, and so lose them all.
+inline bool SpendForNextLevel(int& level, int& parts, int maxLevel) {
+  if (!PartsCoverNextLevel(level, parts, maxLevel)) return false;
+  parts -= ToyDecoDataManager::PartsForLevelUp(level);
+  ++level;
+  return true;
 }
 
 inline float BarFill(int parts, int cost) {
@@ -39,5 +63,20 @@ std::string LevelBlocks(int maxLevel, Describe describe) {
   }
   return text;
 }
+
+// Sets a row's eye to show the item or not.
+void SetShownPicture(ToyBlank& row, bool on, const Picture& show, const Picture& unshown);
+
+// Lights the dots when on; off, it puts out the tab's and leaves the list's alone, for the list's
+// dot follows the list's own refresh.
+void SetTabDots(bool on, Object& devAlert, Object& directoryAlert);
+
+// Opens the window of an item's bonuses at every level.
+void OpenLevelInfo(StringManager& sm, DevWindow& devWin, std::string_view nameKey,
+                   const std::string& text);
+
+// When an item is first made: a sound, the camera on it, the list closed and the effect where it
+// stands, put out later by the tab.
+void CelebrateMade(Component& tab, TotalManager& tm, DevWindow& devWin, SoundClick& sc, Vec2 where);
 
 }  // namespace tovalin

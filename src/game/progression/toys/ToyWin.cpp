@@ -1,7 +1,6 @@
 #include "game/progression/toys/ToyWin.h"
 
 #include "base/Format.h"
-#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,7 +12,6 @@
 #include "game/progression/toys/ToyBlank.h"
 #include "game/progression/toys/ToyRows.h"
 #include "game/village/TotalManager.h"
-#include "game/village/camera/CameraZoomMove.h"
 #include "game/village/development/DevWindow.h"
 #include "game/village/squares/SquareCtrl.h"
 #include "game/village/toys/Toy.h"
@@ -57,7 +55,7 @@ void ToyWin::Setting() {
     const int cost = ToyDecoDataManager::PartsForLevelUp(level);
     row.isShowing->interactable = level > 0;
     if (Unlocked(n)) {
-      const bool ready = parts >= cost && level < ToyDecoDataManager::toyLevelMaxList;
+      const bool ready = PartsCoverNextLevel(level, parts, ToyDecoDataManager::toyLevelMaxList);
       row.progressBtn->interactable = ready;
       any = any || ready;
       SetIfChanged(*row.progressText, ProgressText(*sm, ready, level, parts, cost,
@@ -74,12 +72,10 @@ void ToyWin::Setting() {
 
 void ToyWin::LevelUp(int num) {
   if (!Unlocked(num)) return;
-  // A level past the top would make the saved levels unreadable, and so lose them all.
-  if (tddm->toyLevelList[num] >= ToyDecoDataManager::toyLevelMaxList) return;
-  const int cost = ToyDecoDataManager::PartsForLevelUp(tddm->toyLevelList[num]);
-  if (tddm->toyPartsList[num] < cost) return;
-  tddm->toyPartsList[num] -= cost;
-  const int level = ++tddm->toyLevelList[num];
+  int& level = tddm->toyLevelList[num];
+  if (!SpendForNextLevel(level, tddm->toyPartsList[num], ToyDecoDataManager::toyLevelMaxList)) {
+    return;
+  }
   tddm->SaveData();
   mcv->ChangeValueByToy(num);
   Setting();
@@ -88,21 +84,13 @@ void ToyWin::LevelUp(int num) {
     return;
   }
   Show(num, true);
-  sc->ClickSound(AudioClipType::Motion_Make);
-  const Vec2 where = ToyObject(num).object().WorldPosition();
-  tm->cam->FocusOn(where);
-  tm->cam->FocusCancle(1);
-  devWin->Close();
-  Object& effect = devWin->makeToyDecoEffect->object();
-  effect.SetWorldPosition(where);
-  effect.SetActive(true);
-  StartRoutine(devWin->EffectOff(1));
+  CelebrateMade(*this, *tm, *devWin, *sc, ToyObject(num).object().WorldPosition());
 }
 
 void ToyWin::Show(int num) {
   const bool on = !tddm->toyOnOffList[num];
   tddm->toyOnOffList[num] = on;
-  blanks[num]->isShowing->image->picture = on ? show : unshown;
+  SetShownPicture(*blanks[num], on, show, unshown);
   Toy& toy = ToyObject(num);
   toy.PlayEnd();
   toy.SetActive(on);
@@ -111,7 +99,7 @@ void ToyWin::Show(int num) {
 
 void ToyWin::Show(int num, bool on) {
   tddm->toyOnOffList[num] = on;
-  blanks[num]->isShowing->image->picture = on ? show : unshown;
+  SetShownPicture(*blanks[num], on, show, unshown);
   ToyObject(num).SetActive(on);
 }
 
@@ -123,8 +111,7 @@ std::string ToyWin::InfoText(int num) const {
 
 void ToyWin::OpenInfoWin(int i) {
   if (i < 0 || i >= ToyDecoDataManager::toyTotal) return;
-  devWin->SetInfoWin(sm->GetLang(Format("ToyName{0}", i)), InfoText(i));
-  devWin->OpenInfo();
+  OpenLevelInfo(*sm, *devWin, Format("ToyName{0}", i), InfoText(i));
 }
 
 void ToyWin::AddParts(int toyId, int parts) {
@@ -134,20 +121,15 @@ void ToyWin::AddParts(int toyId, int parts) {
 }
 
 void ToyWin::SetAlert(bool on) {
-  // The tab's dot goes out with the last toy that could be raised; the list's dot follows the
-  // list's own refresh.
-  if (on) devAlert->SetActive(true);
-  directoryAlert->SetActive(on);
+  SetTabDots(on, *devAlert, *directoryAlert);
   alert = on;
 }
 
 void ToyWin::SetAlert() {
   alert = false;
   for (int n = 0; n < ToyDecoDataManager::toyTotal; ++n) {
-    if (tddm->toyPartsList[n] >= ToyDecoDataManager::PartsForLevelUp(tddm->toyLevelList[n]) &&
-        tddm->toyLevelList[n] < ToyDecoDataManager::toyLevelMaxList) {
-      alert = true;
-    }
+    alert = alert || PartsCoverNextLevel(tddm->toyLevelList[n], tddm->toyPartsList[n],
+                                         ToyDecoDataManager::toyLevelMaxList);
   }
   decoWin->SetAlertForToyWin();
 }

@@ -59,7 +59,7 @@ CatCtrl& SpawnCat::Make(int kind) const {
   return cat;
 }
 
-void SpawnCat::Dress(CatCtrl& cat, SkinRef skin, int coatIndex, bool rare) const {
+void SpawnCat::Dress(CatCtrl& cat, const SkinRef& skin, int coatIndex, bool rare) const {
   cat.anim->SetSkin(skin);
   catGrid->AddCat(cat.catCode, coatIndex, rare, skin, &cat);
 }

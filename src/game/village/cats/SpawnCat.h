@@ -27,9 +27,10 @@ class SpawnCat : public Component {
   // A cat of a kind, facing right, as yet without a place. A special cat comes dressed.
   CatCtrl& Make(int kind) const;
   // Gives a cat its coat and its entry in the list of the player's cats.
-  void Dress(CatCtrl& cat, SkinRef skin, int coatIndex, bool rare) const;
+  void Dress(CatCtrl& cat, const SkinRef& skin, int coatIndex, bool rare) const;
   // The coat roll fills the offers itself, so there is nothing to set here.
-  void SetSkin(int /*num*/, SkinRef /*randomSkinNum*/, const SkinData::Parts& /*skinNumData*/) {}
+  void SetSkin(int /*num*/, const SkinRef& /*randomSkinNum*/,
+               const SkinData::Parts& /*skinNumData*/) {}
 
   // The coat on offer for each kind, ready to wear and as numbers. The coat roll fills both.
   std::vector<SkinRef> randomSkin;
