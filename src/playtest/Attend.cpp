@@ -201,7 +201,7 @@ class Attendant {
   void TapBubbles() {
     const auto* pops = game_.scene().Provided<MoneyPopManager>();
     if (!pops) return;
-    // The pool may grow while the frames of a move run.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, for the pool may grow while a move runs.
     for (std::size_t n = 0; n < pops->popList.size(); ++n) {
       const MoneyPop* pop = pops->popList[n];
       if (!pop->isOn) continue;
