@@ -72,13 +72,7 @@ void TotalManager::AddCat(int num) {
   StartRoutine(DoAfterTime(kNewcomerDelay, [this, cat] { JoinLine(cat); }));
 }
 
-int TotalManager::InvitedCats() const {
-  int invited = 0;
-  for (const CatData& kind : cdm->catData) invited += static_cast<int>(kind.catSkinList.size());
-  return invited;
-}
-
-bool TotalManager::MaxCheck() const { return InvitedCats() < max; }
+bool TotalManager::MaxCheck() const { return gsl->data.catCnt < max; }
 
 void TotalManager::MaxChange() { max = kCatsPerFacility * (LastBuilt() + 1); }
 

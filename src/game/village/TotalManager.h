@@ -54,8 +54,7 @@ class TotalManager : public Component {
   // Takes in an adopted cat of a kind. Paying, counting it in the record and saving are the
   // caller's.
   void AddCat(int num);
-  // Only invited cats take up room: those that come with a package are guests on top.
-  int InvitedCats() const;
+  // Whether the player owns fewer cats than the cap; the cats of the packages count as well.
   bool MaxCheck() const;
   void MaxChange();
 

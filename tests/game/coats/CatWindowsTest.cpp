@@ -18,6 +18,7 @@
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/ads/ADButton.h"
+#include "game/progression/shop/PackageManager.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
 #include "game/village/cats/CatCtrl.h"
@@ -146,17 +147,48 @@ TEST_F(CatWindowsSlowTest, NoCatComesUnpaidLockedOrBeyondItsLimitAndTheFifthIsRa
   EXPECT_FALSE(window().directoryAlert->activeSelf());
 }
 
-// The three cats of the packages are guests: the early village still invites up to its nine.
-TEST_F(CatWindowsSlowTest, PackageCatsComeOnTopOfTheRoomForInvitedOnes) {
-  for (const int special : {-1, -2, -3}) game.Get<TotalManager>().AddCat(special);
+// Every live cat takes up room, those of the packages too: the early village holds nine in all,
+// and the cap line counts as the top bar does.
+TEST_F(CatWindowsSlowTest, PackageCatsTakeUpRoomAsInvitedOnesDo) {
   game.Get<Money>().SetMoney({1, 100});
-  for (const int kind : {0, 1, 2, 2, 0}) window().Invite(kind);
-  EXPECT_EQ(cats().size(), 12u);
-  EXPECT_EQ(player().catCnt, 12);
-  EXPECT_FALSE(window().MaxCheck());
+  game.Do("tap hud/shop\ntap tab-packages\ntap package-1/buy\ntap purchase/confirm");
+  for (const int kind : {0, 1, 2}) game.Do(Format("tap hud/cats\ntap kind-{0}/invite", kind));
+  EXPECT_EQ(cats().size(), 9u);
+  EXPECT_EQ(player().catCnt, 9);
+  game.Do("tap hud/cats\nabsent kind-2/invite");
   EXPECT_EQ(window().catAddBtn[2]->inviteText->text(), "Build more");
-  game.Do("tap hud/cats");
   EXPECT_EQ(window().maxTextTop->text(), "<sprite=1> Max  9 / 9");
+  EXPECT_TRUE(game.Get<Money>().pointText->text().starts_with("<sprite=0>  9 "));
+
+  // The record counts a package's cat only at the next invite; the live cats still fill the room.
+  game.Do("tap cats/close");
+  game.Get<TotalManager>().AddDev(facility::kCabinet);
+  game.Do("wait 10\ntap question/cancel");
+  for (const int kind : {0, 1}) game.Do(Format("tap hud/cats\ntap kind-{0}/invite", kind));
+  game.Do("tap hud/shop\ntap tab-packages\ntap package-2/buy\ntap purchase/confirm");
+  EXPECT_EQ(cats().size(), 12u);
+  game.Do("tap hud/cats\nabsent kind-3/invite");
+}
+
+// A village stored under a looser rule, with more cats than its cap, keeps them all and invites
+// again only once a facility raises the cap above them.
+TEST_F(CatWindowsSlowTest, AVillageOverItsCapKeepsEveryCatAndInvitesOnceTheCapRises) {
+  for (const int package : {1, 2, 3}) game.Get<PackageManager>().BuyPackage(package);
+  for (int i = 0; i < 2; ++i) kinds()[2].catSkinList.push_back(kinds()[2].catSkinSetted.value());
+  game.Get<CatDataManager>().SaveData();
+  player().catCnt = 10;
+  game.Get<GameSaveLoad>().SaveGameData();
+  game.Restart();
+  game.Do("include play/steps/pass-title.play");
+
+  EXPECT_EQ(cats().size(), 10u);
+  game.Get<Money>().SetMoney({1, 100});
+  game.Do("tap hud/cats\nabsent kind-0/invite");
+  EXPECT_EQ(window().maxTextTop->text(), "<sprite=1> Max  10 / 9");
+  game.Do("tap cats/close");
+  game.Get<TotalManager>().AddDev(facility::kCabinet);
+  game.Do("wait 10\ntap question/cancel\ntap hud/cats\ntap kind-0/invite");
+  EXPECT_EQ(cats().size(), 11u);
 }
 
 TEST_F(CatWindowsSlowTest, ASampleOfARareCoatLeavesTheOfferAlone) {

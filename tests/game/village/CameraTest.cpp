@@ -189,16 +189,23 @@ TEST_F(VillageCamera, FlightsLockTheViewAndHandItBackAtTheirEnd) {
   EXPECT_FALSE(cam->movingFix);
 }
 
+// The view is free, as a player has it: a rub must not pan it, or the towel's strokes would be
+// lost; once the cat is clean, a drag over it pans again.
 TEST_F(VillageCamera, TheDustyCatIsRubbedCleanAndThenTappedToSleep) {
   auto& wiping = game.Get<Wiping>();
   const Vec2 cat = wiping.WorldPosition() + Vec2{0, 1};
-  cam->FocusOn(cat);
-  game.Do("drag" + Pixel(cat) + Pixel(cat - Vec2{9, 0}) + "\nwait 1");
+  cam->MoveScreenWherever(cat);
+  const Vec2 view = Position();
+  const std::string rub = "drag" + Pixel(cat) + Pixel(cat + Vec2{9, 0}) + "\nwait 1";
+  game.Do(rub);
+  EXPECT_EQ(Position(), view);
   EXPECT_EQ(wiping.anim->Playing(Track::Body), "Dirty_Act");
-  for (int i = 0; i < 2; ++i) game.Do("drag" + Pixel(cat) + Pixel(cat - Vec2{9, 0}) + "\nwait 1");
+  game.Do(rub + "\n" + rub);
   EXPECT_EQ(wiping.anim->Playing(Track::Body), "Clean_Act");
   Tap(cat);
   EXPECT_EQ(wiping.anim->Playing(Track::Body), "LayDown_Act");
+  game.Do(rub);
+  EXPECT_LT(Position().x, view.x - 5);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void CatWindow::CloseRareCatInfo() {
 
 bool CatWindow::CanInvite(int kind) const {
   return IsOrdinaryKind(kind) && CheckOpenCat(kind) && CoatCount(kind) < kMaxCoatsPerKind &&
-         MaxCheck() && moneyCalVal->GetCatClickable();
+         HasRoom() && moneyCalVal->GetCatClickable();
 }
 
 void CatWindow::Invite(int kind) {
@@ -120,7 +120,11 @@ void CatWindow::Invite(int kind) {
   gsl->SaveGameData();
 }
 
-bool CatWindow::MaxCheck() const { return tm->MaxCheck(); }
+bool CatWindow::MaxCheck() const { return std::ssize(tm->catList) < tm->max; }
+
+// The record's count lags behind a cat that a package has just brought, until the next invite;
+// the live cats say at once that the room is taken.
+bool CatWindow::HasRoom() const { return tm->MaxCheck() && MaxCheck(); }
 
 int CatWindow::CoatCount(int kind) const {
   const std::vector<CatData>& kinds = cdm->catData;
@@ -174,7 +178,7 @@ void CatWindow::WriteRow(int kind, LimitVal price) {
     row.ChangeInviteText(sm->GetLang("Max"));
     row.ChangeNeedTextMax();
   } else {
-    row.ChangeInviteText(sm->GetLang(MaxCheck() ? "Invite" : "NeedDev"));
+    row.ChangeInviteText(sm->GetLang(HasRoom() ? "Invite" : "NeedDev"));
     row.ChangeNeedText(price);
   }
   CheckOpenCat(kind) ? row.ShowOpen() : row.SetCloseTest(sm->GetLang("Locked"));
@@ -182,7 +186,7 @@ void CatWindow::WriteRow(int kind, LimitVal price) {
 
 void CatWindow::SettingCatMax() {
   std::string text =
-      Format("<sprite=1> {0}  {1} / {2}", sm->GetLang("Max"), tm->InvitedCats(), tm->max);
+      Format("<sprite=1> {0}  {1} / {2}", sm->GetLang("Max"), gsl->data.catCnt, tm->max);
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
   maxTextTop->SetText(text);
 }

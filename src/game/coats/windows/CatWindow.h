@@ -58,6 +58,7 @@ class CatWindow : public Component {
   bool CanInvite(int kind) const;
   // Pays for the cat on offer and brings it into the village. Does nothing unless `CanInvite`.
   void Invite(int kind);
+  // Whether the live cats, those of the packages included, are fewer than the cap.
   bool MaxCheck() const;
   int CoatCount(int kind) const;
 
@@ -116,6 +117,8 @@ class CatWindow : public Component {
 
   void PrepareOffers();
   void RevealNewKind();
+  // Both counts of the cats are below the cap.
+  bool HasRoom() const;
   void WriteRow(int kind, LimitVal price);
   void RefreshDots();
   std::string LockText(int kind) const;

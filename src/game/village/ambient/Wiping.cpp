@@ -7,6 +7,7 @@
 #include "engine/draw/Particles.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/foundation/sound/SoundClick.h"
+#include "game/village/camera/CameraZoomMove.h"
 
 namespace tovalin {
 namespace {
@@ -30,6 +31,7 @@ void Wiping::OnStart() {
 void Wiping::OnPress(const Pointer& pointer) {
   rubbing_ = wipingable;
   if (!rubbing_) return;
+  cam->HoldStill();
   hairEffect->Stop();
   towelOrigin_ = towel->position;
   anim->Play(Track::Body, "Wiping_Idle", Loop::No);

@@ -4,12 +4,14 @@
 
 namespace tovalin {
 
+class CameraZoomMove;
 class Particles;
 class Skeleton;
 class SoundClick;
 
 // A dusty cat that the player can rub clean with a towel, and then tap to send it to sleep. It
-// hears the pointer through its object's collider.
+// hears the pointer through its object's collider. While it is dusty a press on it holds the view
+// still, so that the towel's strokes are measured in the world rather than lost to panning.
 class Wiping : public Component {
  public:
   static constexpr char kHairBallTemplate[] = "Prefabs/HairBall";
@@ -21,6 +23,7 @@ class Wiping : public Component {
   void OnClick(const Pointer& pointer) override;
 
   Particles* hairEffect = nullptr;
+  CameraZoomMove* cam = nullptr;
   SoundClick* soundClick = nullptr;
   Object* towel = nullptr;
   Object* cleanEffect = nullptr;
@@ -41,7 +44,7 @@ class Wiping : public Component {
   Vec2 startPos_;
   Vec2 strokeStart_;
 
-  REFERENCES(hairEffect, soundClick, towel, cleanEffect, anim);
+  REFERENCES(hairEffect, cam, soundClick, towel, cleanEffect, anim);
 };
 
 }  // namespace tovalin

@@ -110,6 +110,8 @@ void CameraZoomMove::FollowScreenWherever(Vec2 pos) {
                        std::max(low.y, std::min(pos.y, high.y))};
 }
 
+void CameraZoomMove::HoldStill() { heldStill_ = true; }
+
 bool CameraZoomMove::DragCheck(Vec2 start, Vec2 currPos) const {
   const float dotsPerCentimetre = platform().graphics.DotsPerInch() / kCentimetresPerInch;
   return Distance(start, currPos) > dragThresholdCM * dotsPerCentimetre;
@@ -145,6 +147,7 @@ void CameraZoomMove::ZoomMoveControlByTouch() {
   const Input& hand = input();
   const bool inUse = hand.pressed() || hand.held() || hand.released();
   const bool onWorld = inUse && !IsPointerOverUIObject();
+  if (!hand.held()) heldStill_ = false;
   if (inUse && (!onWorld || hand.pressed())) {
     isDrag_ = false;
     clickedUI_ = !onWorld;
@@ -189,7 +192,7 @@ void CameraZoomMove::Drag() {
   const std::size_t fingers = input().touches().size();
   if (clickedUI_ || fingers > 1 || (fingers == 1 && !possible_)) return;
   if (isDrag_) {
-    MoveScreenWherever(object().position + camOrigin_ - PointerInWorld());
+    if (!heldStill_) MoveScreenWherever(object().position + camOrigin_ - PointerInWorld());
   } else {
     isDrag_ = DragCheck(dragStart_, input().pointer());
     camOrigin_ = PointerInWorld();

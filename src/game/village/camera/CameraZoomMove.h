@@ -49,6 +49,9 @@ class CameraZoomMove : public Component {
   // Both keep the view inside `bound`; only the first heeds the lock.
   void MoveScreenWherever(Vec2 pos);
   void FollowScreenWherever(Vec2 pos);
+  // Keeps the view where it is until the pointer is lifted: for a press that something in the
+  // world takes as its own, such as a towel's rub. The press still counts as a drag, not a tap.
+  void HoldStill();
   // Whether a press has travelled far enough, in pixels, to be a drag.
   bool DragCheck(Vec2 start, Vec2 currPos) const;
   bool IsPointerOverUIObject() const;
@@ -104,6 +107,7 @@ class CameraZoomMove : public Component {
   bool isDrag_ = false;
   bool possible_ = true;  // No drag begins between a pinch and the lifting of every finger.
   bool clickedUI_ = false;
+  bool heldStill_ = false;  // Until the pointer is lifted.
   Vec2 dragStart_;
   Vec2 camOrigin_;  // The point of the world that a drag keeps under the finger.
   std::vector<Collider*> hits_;
