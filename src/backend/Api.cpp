@@ -4,10 +4,13 @@
 
 #include <limits>
 
+#include "backend/SheetLimits.h"
 #include "backend/Store.h"
 #include "base/Json.h"
 #include "base/Record.h"
 #include "base/Utf8.h"
+#include "base/cloud/GameData.h"
+#include "base/cloud/RecordCheck.h"
 
 namespace tovalin {
 namespace {
@@ -196,8 +199,12 @@ void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& a
                  throw Refusal{400, "the record has no uid"};
                }
                CheckOwn(call.caller, *uid->As<std::string>());
-               if (CloudRecord shape; !Decode(record, shape)) {
+               GameData restored;
+               if (!Decode(record, restored)) {
                  throw Refusal{400, "the record is not a cloud record"};
+               }
+               if (!IsRestorable(restored, SheetLimits())) {
+                 throw Refusal{400, "the game could not restore the record"};
                }
                store.PutCloudRecord(call.caller, call.request.body);
                AnswerFlag(call.response, true);
