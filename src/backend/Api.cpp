@@ -6,6 +6,7 @@
 
 #include "backend/SheetLimits.h"
 #include "backend/Store.h"
+#include "backend/StrictJson.h"
 #include "base/Json.h"
 #include "base/Record.h"
 #include "base/Utf8.h"
@@ -65,6 +66,9 @@ Json BodyObject(const Request& request) {
   }
   std::optional<Json> json = Json::Parse(request.body);
   if (!json || !json->As<Json::Object>()) throw Refusal{400, "the body is not a JSON object"};
+  if (!IsStrictJson(request.body)) {
+    throw Refusal{400, "the body gives a key twice, or a text with U+0000"};
+  }
   return std::move(*json);
 }
 

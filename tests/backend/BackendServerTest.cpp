@@ -342,6 +342,8 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
       {"cats of text", [&] { return put(head + R"(,"catData":"many"})"); }},
       {"a coat of a number", [&] { return put(head + R"(,"catData":[{"catSkinSetted":3}]})"); }},
       {"a mail row of text", [&] { return put(head + R"(,"mailRewardStateList":["x"]})"); }},
+      {"a key given twice", [&] { return put(head + R"(,"money":1,"money":2})"); }},
+      {"a text with U+0000", [&] { return put(head + R"(,"version":"1\u0000"})"); }},
       {"no uid to load", [&] { return post("loadGameData", ""); }},
       {"two uids", [&] { return post("loadGameData", uid + "&uid=" + player.uid); }},
       {"no code", [&] { return post("useCoupon", uid); }},
