@@ -379,6 +379,21 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
   EXPECT_EQ(TextOf(Parse(post("useCoupon", uid + "&tid=CATS00000002")), "tid"), "CATS00000002");
 }
 
+// A path is logged as it was asked for, so its encoded characters must not break the line.
+TEST(BackendLogTest, AnEncodedLineBreakOrEscapeInAPathCannotForgeALogLine) {
+  const TempFolder folder;
+  testing::internal::CaptureStderr();
+  {
+    BackendServer server({.database = folder.File("backend.sqlite"), .logRequests = true});
+    server.Start();
+    httplib::Client client("127.0.0.1", server.port());
+    EXPECT_EQ(StatusOf(client.Get("/none%0D%0APOST%20/auth1/delete%20200%1B[1A")), 404);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, HasSubstr("GET /none\\x0d\\x0aPOST /auth1/delete 200\\x1b[1A 404\n"));
+  EXPECT_THAT(log, Not(HasSubstr("\nPOST")));
+}
+
 TEST_F(BackendServerTest, TheProbeIsOpenAndTheRemoteValuesCanBeChanged) {
   const httplib::Result probe = Client().Get("/probe");
   EXPECT_EQ(StatusOf(probe), 200);
