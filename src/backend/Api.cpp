@@ -210,7 +210,9 @@ void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& a
                if (!IsRestorable(restored, SheetLimits())) {
                  throw Refusal{400, "the game could not restore the record"};
                }
-               store.PutCloudRecord(call.caller, call.request.body);
+               if (!store.PutCloudRecord(call.caller, call.request.body)) {
+                 throw Refusal{404, "the account is gone"};
+               }
                AnswerFlag(call.response, true);
              }));
   server.Post(at + "newUserCreate", SignedIn(store, [&store](const Call& call) {

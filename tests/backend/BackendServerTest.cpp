@@ -379,6 +379,19 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
   EXPECT_EQ(TextOf(Parse(post("useCoupon", uid + "&tid=CATS00000002")), "tid"), "CATS00000002");
 }
 
+// The account's token was good when the request came, and the account is deleted before its save
+// is stored.
+TEST_F(BackendServerTest, ASaveThatComesAfterItsAccountWasDeletedKeepsNothing) {
+  Store store(Database());
+  const std::string uid = store.SignInAnonymously().uid;
+  EXPECT_TRUE(store.PutCloudRecord(uid, R"({"star":1})"));
+  EXPECT_TRUE(store.PutCloudRecord(uid, R"({"star":2})"));
+  EXPECT_EQ(store.CloudRecord(uid), R"({"star":2})");
+  store.DeleteAccount(uid);
+  EXPECT_FALSE(store.PutCloudRecord(uid, R"({"star":3})"));
+  EXPECT_EQ(store.CloudRecord(uid), std::nullopt);
+}
+
 // A path is logged as it was asked for, so its encoded characters must not break the line.
 TEST(BackendLogTest, AnEncodedLineBreakOrEscapeInAPathCannotForgeALogLine) {
   const TempFolder folder;
