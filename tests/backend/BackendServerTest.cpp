@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -390,6 +392,20 @@ TEST_F(BackendServerTest, ASaveThatComesAfterItsAccountWasDeletedKeepsNothing) {
   store.DeleteAccount(uid);
   EXPECT_FALSE(store.PutCloudRecord(uid, R"({"star":3})"));
   EXPECT_EQ(store.CloudRecord(uid), std::nullopt);
+}
+
+TEST(BackendFileTest, TheDatabaseAndItsJournalAreForTheirOwnerOnly) {
+  const TempFolder folder;
+  const mode_t umask = ::umask(022);
+  Store store(folder.File("backend.sqlite"));
+  ::umask(umask);
+  store.SignInAnonymously();
+  for (const char* name : {"backend.sqlite", "backend.sqlite-wal"}) {
+    SCOPED_TRACE(name);
+    const auto permissions = std::filesystem::status(folder.File(name)).permissions();
+    EXPECT_EQ(permissions,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
 }
 
 // A path is logged as it was asked for, so its encoded characters must not break the line.
