@@ -4,10 +4,14 @@
 
 #include <limits>
 
+#include "backend/SheetLimits.h"
 #include "backend/Store.h"
+#include "backend/StrictJson.h"
 #include "base/Json.h"
 #include "base/Record.h"
 #include "base/Utf8.h"
+#include "base/cloud/GameData.h"
+#include "base/cloud/RecordCheck.h"
 
 namespace tovalin {
 namespace {
@@ -62,6 +66,9 @@ Json BodyObject(const Request& request) {
   }
   std::optional<Json> json = Json::Parse(request.body);
   if (!json || !json->As<Json::Object>()) throw Refusal{400, "the body is not a JSON object"};
+  if (!IsStrictJson(request.body)) {
+    throw Refusal{400, "the body gives a key twice, or a text with U+0000"};
+  }
   return std::move(*json);
 }
 
@@ -196,10 +203,16 @@ void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& a
                  throw Refusal{400, "the record has no uid"};
                }
                CheckOwn(call.caller, *uid->As<std::string>());
-               if (CloudRecord shape; !Decode(record, shape)) {
+               GameData restored;
+               if (!Decode(record, restored)) {
                  throw Refusal{400, "the record is not a cloud record"};
                }
-               store.PutCloudRecord(call.caller, call.request.body);
+               if (!IsRestorable(restored, SheetLimits())) {
+                 throw Refusal{400, "the game could not restore the record"};
+               }
+               if (!store.PutCloudRecord(call.caller, call.request.body)) {
+                 throw Refusal{404, "the account is gone"};
+               }
                AnswerFlag(call.response, true);
              }));
   server.Post(at + "newUserCreate", SignedIn(store, [&store](const Call& call) {

@@ -1,6 +1,8 @@
 #include "backend/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -8,6 +10,7 @@ namespace tovalin {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;  // How long to wait for another program's write.
+constexpr mode_t kOwnerOnly = 0600;
 
 }  // namespace
 
@@ -64,6 +67,11 @@ bool Statement::IsNull(int column) const {
 }
 
 Database::Database(const std::string& file) {
+  // Only its owner may read it, for it holds the hashes of tokens and secrets. SQLite gives its
+  // journals the file's permissions.
+  if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly); made >= 0) {
+    ::close(made);
+  }
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &handle_, flags, nullptr) != SQLITE_OK) {
     const std::string reason = handle_ ? sqlite3_errmsg(handle_) : "out of memory";

@@ -187,13 +187,15 @@ void Store::DeleteAccount(std::string_view uid) {
   Statement(database_, "DELETE FROM accounts WHERE uid = ?").Bind(1, uid).Run();
 }
 
-void Store::PutCloudRecord(std::string_view uid, std::string_view json) {
+bool Store::PutCloudRecord(std::string_view uid, std::string_view json) {
   std::lock_guard lock(mutex_);
   Statement(database_,
-            "INSERT INTO cloud_records (uid, record, saved) VALUES (?, ?, ?)"
+            "INSERT INTO cloud_records (uid, record, saved) SELECT uid, ?, ? FROM accounts"
+            " WHERE uid = ?"
             " ON CONFLICT (uid) DO UPDATE SET record = excluded.record, saved = excluded.saved")
-      .BindAll(uid, json, Now())
+      .BindAll(json, Now(), uid)
       .Run();
+  return database_.Changes() > 0;
 }
 
 std::optional<std::string> Store::CloudRecord(std::string_view uid) {

@@ -35,7 +35,8 @@ class Store {
   void DeleteAccount(std::string_view uid);
 
   // The account's own records. `uid` names an existing account.
-  void PutCloudRecord(std::string_view uid, std::string_view json);
+  // False, keeping nothing, when the account has gone meanwhile.
+  [[nodiscard]] bool PutCloudRecord(std::string_view uid, std::string_view json);
   std::optional<std::string> CloudRecord(std::string_view uid);
   void PutUser(const UserRecord& user);
   std::optional<UserRecord> User(std::string_view uid);

@@ -5,7 +5,9 @@
 
 namespace tovalin {
 
-// Removes the first character from a text that is not empty. A malformed one reads as U+FFFD.
+// Removes the first character from a text that is not empty. A malformed one reads as U+FFFD: a
+// stray or cut-off sequence, one longer than its character needs, a surrogate, or a number past
+// U+10FFFF.
 constexpr char32_t TakeCharacter(std::string_view& utf8) {
   const auto byte = [&utf8] { return static_cast<unsigned char>(utf8.front()); };
   const unsigned lead = byte();
@@ -13,11 +15,16 @@ constexpr char32_t TakeCharacter(std::string_view& utf8) {
   if (lead < 0x80) return lead;
   if (lead < 0xc0) return U'\ufffd';
 
-  int following = lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
-  char32_t character = lead & (0x3f >> following);
-  for (; following > 0; --following, utf8.remove_prefix(1)) {
+  const int length = lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+  char32_t character = lead & (0x7f >> length);
+  for (int following = length - 1; following > 0; --following, utf8.remove_prefix(1)) {
     if (utf8.empty() || (byte() & 0xc0) != 0x80) return U'\ufffd';
     character = character << 6 | (byte() & 0x3f);
+  }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool surrogate = character >= 0xd800 && character <= 0xdfff;
+  if (lead >= 0xf8 || character < kLeast[length] || surrogate || character > 0x10ffff) {
+    return U'\ufffd';
   }
   return character;
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -342,12 +344,19 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
       {"cats of text", [&] { return put(head + R"(,"catData":"many"})"); }},
       {"a coat of a number", [&] { return put(head + R"(,"catData":[{"catSkinSetted":3}]})"); }},
       {"a mail row of text", [&] { return put(head + R"(,"mailRewardStateList":["x"]})"); }},
+      {"a key given twice", [&] { return put(head + R"(,"money":1,"money":2})"); }},
+      {"a text with U+0000", [&] { return put(head + R"(,"version":"1\u0000"})"); }},
       {"no uid to load", [&] { return post("loadGameData", ""); }},
       {"two uids", [&] { return post("loadGameData", uid + "&uid=" + player.uid); }},
       {"no code", [&] { return post("useCoupon", uid); }},
       {"an empty code", [&] { return post("useCoupon", uid + "&tid="); }},
       {"a code with a line break", [&] { return post("useCoupon", uid + "&tid=CATS00000002%0A"); }},
       {"a code of bad UTF-8", [&] { return post("useCoupon", uid + "&tid=CATS%FF"); }},
+      {"an overlong slash", [&] { return post("chatpost", "test=%C0%AF"); }},
+      {"a lone surrogate", [&] { return post("chatpost", "test=%ED%A0%80"); }},
+      {"a character past U+10FFFF", [&] { return post("chatpost", "test=%F4%90%80%80"); }},
+      {"an overlong slash in a query",
+       [&] { return client.Get(std::string(kMain) + "chat?test=%E0%80%AF", bearer); }},
       {"a long code", [&] { return post("useCoupon", uid + "&tid=" + longText); }},
       {"a login type of text",
        [&] { return post("newUserCreate", head + R"(,"loginType":"google"})", kJson); }},
@@ -370,6 +379,48 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
   EXPECT_EQ(StatusOf(Load(player)), 404);
   EXPECT_EQ(StatusOf(client.Get(std::string(kMain) + "userDataReturn?" + uid, bearer)), 404);
   EXPECT_EQ(TextOf(Parse(post("useCoupon", uid + "&tid=CATS00000002")), "tid"), "CATS00000002");
+}
+
+// The account's token was good when the request came, and the account is deleted before its save
+// is stored.
+TEST_F(BackendServerTest, ASaveThatComesAfterItsAccountWasDeletedKeepsNothing) {
+  Store store(Database());
+  const std::string uid = store.SignInAnonymously().uid;
+  EXPECT_TRUE(store.PutCloudRecord(uid, R"({"star":1})"));
+  EXPECT_TRUE(store.PutCloudRecord(uid, R"({"star":2})"));
+  EXPECT_EQ(store.CloudRecord(uid), R"({"star":2})");
+  store.DeleteAccount(uid);
+  EXPECT_FALSE(store.PutCloudRecord(uid, R"({"star":3})"));
+  EXPECT_EQ(store.CloudRecord(uid), std::nullopt);
+}
+
+TEST(BackendFileTest, TheDatabaseAndItsJournalAreForTheirOwnerOnly) {
+  const TempFolder folder;
+  const mode_t umask = ::umask(022);
+  Store store(folder.File("backend.sqlite"));
+  ::umask(umask);
+  store.SignInAnonymously();
+  for (const char* name : {"backend.sqlite", "backend.sqlite-wal"}) {
+    SCOPED_TRACE(name);
+    const auto permissions = std::filesystem::status(folder.File(name)).permissions();
+    EXPECT_EQ(permissions,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+}
+
+// A path is logged as it was asked for, so its encoded characters must not break the line.
+TEST(BackendLogTest, AnEncodedLineBreakOrEscapeInAPathCannotForgeALogLine) {
+  const TempFolder folder;
+  testing::internal::CaptureStderr();
+  {
+    BackendServer server({.database = folder.File("backend.sqlite"), .logRequests = true});
+    server.Start();
+    httplib::Client client("127.0.0.1", server.port());
+    EXPECT_EQ(StatusOf(client.Get("/none%0D%0APOST%20/auth1/delete%20200%1B[1A")), 404);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, HasSubstr("GET /none\\x0d\\x0aPOST /auth1/delete 200\\x1b[1A 404\n"));
+  EXPECT_THAT(log, Not(HasSubstr("\nPOST")));
 }
 
 TEST_F(BackendServerTest, TheProbeIsOpenAndTheRemoteValuesCanBeChanged) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include "base/cloud/Bounds.h"
 
 namespace tovalin {
 
@@ -29,11 +30,8 @@ enum : int {
 };
 }  // namespace CatKind
 
-inline constexpr int kCatKindCount = 14;
 inline constexpr int kSpecialCatCount = 3;
-inline constexpr int kMaxCoatsPerKind = 5;
 
-constexpr bool IsOrdinaryKind(int kind) { return kind >= 0 && kind < kCatKindCount; }
 constexpr bool IsRosetted(int kind) {
   return kind >= CatKind::RosettedBrown && kind <= CatKind::RosettedSnow;
 }

@@ -6,6 +6,7 @@
 
 #include "backend/Store.h"
 #include "base/Record.h"
+#include "base/cloud/GameData.h"
 #include "desktop/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -18,7 +19,6 @@
 #include "game/foundation/text/StringManager.h"
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
-#include "game/online/cloud/GameData.h"
 #include "support/OnlineAccount.h"
 #include "support/TestGame.h"
 

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
-#include "backend/Records.h"
+#include <httplib.h>
+#include "backend/BackendServer.h"
+#include "backend/SheetLimits.h"
 #include "base/Record.h"
 #include "desktop/storage/Disk.h"
 #include "engine/Scenes.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/save/TestCheck.h"
+#include "game/online/cloud/CloudMapping.h"
 #include "game/online/cloud/GameDataManager.h"
 #include "game/progression/shop/PackageManager.h"
 #include "game/village/cats/CatDataManager.h"
+#include "support/TempFolder.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -45,20 +49,56 @@ TEST(GameDataManager, ARestoredRecordComesBackAfterACrash) {
   EXPECT_THAT(game.Get<PackageManager>().catList, ElementsAre(-1, -2, -3));
 }
 
-// The backend refuses a record of the wrong shape, and so must know every record the game sends:
-// a new game's, with its empty lists and unset dates, and a full one.
-TEST(GameDataManager, TheBackendTakesTheRecordsTheGameSends) {
-  EXPECT_STREQ(CloudRecord::kFieldNames, GameData::kFieldNames);
-  EXPECT_STREQ(CloudRecord::CatKind::kFieldNames, CatDataForDB::kFieldNames);
-  EXPECT_STREQ(CloudRecord::Coat::kFieldNames, SkinDataForDB::kFieldNames);
-  EXPECT_STREQ(CloudRecord::Facility::kFieldNames, SkillDataListForDB::kFieldNames);
-  EXPECT_STREQ(CloudRecord::MailRow::kFieldNames, RewardState::kFieldNames);
+// The game and the backend make one check of a cloud record: the backend keeps the records that
+// the game sends and would restore, and refuses, keeping nothing, those that it would not.
+TEST(GameDataManager, TheBackendKeepsJustTheRecordsTheGameWouldRestore) {
   TestGame game;
   const GameData fresh = game.Get<GameDataManager>().GetDataForSave();
   const GameData full = Restore(game, Fixture("full.json"));
-  for (const GameData* sent : {&fresh, &full}) {
-    CloudRecord shape;
-    EXPECT_TRUE(Decode(Json::Parse(ToJson(*sent)).value(), shape));
+  const GameSaveLoad& gsl = game.Get<GameSaveLoad>();
+  EXPECT_EQ(SheetLimits(), TableLimitsOf(gsl)) << "the backend reads the tables the game loads";
+  const auto spoilt = [&full](auto spoil) {
+    GameData record = full;
+    spoil(record);
+    return record;
+  };
+  const struct {
+    const char* name;
+    GameData record;
+    bool restorable;
+  } kCases[] = {
+      {"a new game's", fresh, true},
+      {"a full village's", full, true},
+      {"a facility past the last", spoilt([](GameData& r) { r.devCnt = 1000; }), false},
+      {"negative coins", spoilt([](GameData& r) { r.money = -80; }), false},
+      {"a unit past the last", spoilt([](GameData& r) { r.a = 100'000; }), false},
+      {"no tutorial step", spoilt([](GameData& r) { r.tutoNum = TutorialStep{-100}; }), false},
+      {"a level past the table", spoilt([](GameData& r) { r.devData[0].curLevelList[0] = 1081; }),
+       false},
+      {"a mission past the table", spoilt([](GameData& r) { r.curMissionID = 15; }), false},
+  };
+
+  TempFolder folder;
+  BackendServer server({.database = folder.File("backend.sqlite"), .logRequests = false});
+  server.Start();
+  httplib::Client client("127.0.0.1", server.port());
+  const std::optional<Json> account = Json::Parse(client.Post("/auth1/anonymous")->body);
+  const std::string uid = *account->Find("uid")->As<std::string>();
+  const httplib::Headers bearer{
+      {"Authorization", "Bearer " + *account->Find("token")->As<std::string>()}};
+  for (const auto& [name, sent, restorable] : kCases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(IsPlayable(sent, gsl), restorable);
+    GameData record = sent;
+    record.uid = uid;
+    client.Post("/api1/main/testinit", bearer, "uid=" + uid, "application/x-www-form-urlencoded");
+    const httplib::Result saved =
+        client.Put("/api1/main/saveGameData", bearer, ToJson(record), "application/json");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->status, restorable ? 200 : 400) << saved->body;
+    const httplib::Result loaded = client.Post("/api1/main/loadGameData", bearer, "uid=" + uid,
+                                               "application/x-www-form-urlencoded");
+    EXPECT_EQ(loaded->status, restorable ? 200 : 404);
   }
 }
 

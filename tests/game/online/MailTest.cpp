@@ -9,6 +9,7 @@
 
 #include "backend/Store.h"
 #include "base/Record.h"
+#include "base/cloud/GameData.h"
 #include "desktop/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -17,7 +18,6 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
-#include "game/online/cloud/GameData.h"
 #include "game/online/mail/MailViews.h"
 #include "game/online/mail/ZUVMailRewardDataManager.h"
 #include "game/online/prompts/ZUVRemoteConfigManager.h"

@@ -6,6 +6,7 @@
 
 #include "backend/Store.h"
 #include "base/Record.h"
+#include "base/cloud/GameData.h"
 #include "desktop/Services.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Slider.h"
 #include "game/foundation/interface/ZUVToastManager.h"
 #include "game/foundation/save/GameSaveLoad.h"
-#include "game/online/cloud/GameData.h"
 #include "game/progression/capture/CaptureWindow.h"
 #include "game/progression/stickers/StickerArt.h"
 #include "game/progression/stickers/StickerBuyDataManager.h"

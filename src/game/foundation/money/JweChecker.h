@@ -38,14 +38,6 @@ class JweChecker : public DataManager {
   static int GetEarnCashByNum(GemEarn kind);
   static int GetUseCashByNum(GemSpend kind);
 
-  static bool IsSoundEarnings(const std::vector<int>& ledger);
-  static bool IsSoundSpendings(const std::vector<int>& ledger);
-
-  // The gems that sound ledgers leave, with `bought` gems paid for and the facilities up to
-  // `devCnt` built.
-  static int Balance(const std::vector<int>& earnings, const std::vector<int>& spendings,
-                     int bought, int devCnt);
-
   // The starting amount with every gift since, the last facility built before the wallet was set
   // up, and then a count for each `GemEarn`.
   std::vector<int> jweCheckList;

@@ -5,6 +5,7 @@
 
 #include "base/Decimal.h"
 #include "base/Fields.h"
+#include "base/cloud/Bounds.h"
 
 namespace tovalin {
 
@@ -13,7 +14,7 @@ namespace tovalin {
 // In normal form nothing is (0, 0), and the mantissa is below 1000 and, above unit 0, at least 1.
 // Construction does not normalise. Sums and comparisons are operations of `Money`.
 struct LimitVal {
-  static constexpr std::uint32_t kMaxUnit = 702;  // "ZZ"
+  static constexpr std::uint32_t kMaxUnit = bounds::kMaxUnit;
   static constexpr int kDigitsPerUnit = 3;
 
   constexpr LimitVal() = default;

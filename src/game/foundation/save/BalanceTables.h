@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/cloud/RewardState.h"
 #include "game/foundation/money/LimitVal.h"
 #include "game/foundation/save/PackedTable.h"
-#include "game/online/mail/RewardState.h"
 #include "game/progression/collection/CollectDataList.h"
 #include "game/progression/missions/MissionDataManager.h"
 #include "game/progression/stickers/StickerBuyDataManager.h"

@@ -5,8 +5,9 @@
 #include <string>
 #include "base/DateTime.h"
 #include "base/Fields.h"
+#include "base/cloud/Bounds.h"
+#include "base/cloud/TutorialStep.h"
 #include "engine/Component.h"
-#include "game/progression/tutorial/TutorialStep.h"
 
 namespace tovalin {
 
@@ -14,7 +15,7 @@ namespace tovalin {
 struct PlayerData {
   using Stamp = std::optional<DateTime>;
 
-  static constexpr int kMaxCats = 48;  // Three for each facility, and the three special cats.
+  static constexpr int kMaxCats = bounds::kMaxCats;
 
   int adCntSaved = 0;  // Rewarded ads ever paid.
   bool reviewed = false;

@@ -3,8 +3,8 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
+#include "base/cloud/TutorialStep.h"
 #include "game/online/account/User.h"
-#include "game/progression/tutorial/TutorialStep.h"
 #include "platform/Analytics.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Platform.h"

@@ -1,7 +1,6 @@
 #include "game/online/cloud/CloudMapping.h"
 
 #include <algorithm>
-#include <cmath>
 #include "engine/Clock.h"
 #include "game/foundation/money/JweChecker.h"
 #include "game/foundation/money/Money.h"
@@ -15,7 +14,6 @@
 #include "game/progression/toys/ToyDecoDataManager.h"
 #include "game/village/cats/CatDataManager.h"
 #include "game/village/development/DevDataManager.h"
-#include "game/village/facilities/FacilityIndex.h"
 
 namespace tovalin {
 namespace {
@@ -153,28 +151,6 @@ std::optional<std::vector<CatData>> FromCloud(const std::vector<CatDataForDB>& r
   return kinds;
 }
 
-bool InRange(int value, int least, int most) { return value >= least && value <= most; }
-
-bool AllInRange(const std::vector<int>& values, int least, int most) {
-  return std::ranges::all_of(values, [=](int value) { return InRange(value, least, most); });
-}
-
-bool IsAmount(float mantissa, std::uint32_t unit) {
-  return std::isfinite(mantissa) && mantissa >= 0 && unit <= LimitVal::kMaxUnit;
-}
-
-bool FitsTable(const std::vector<SkillDataListForDB>& received,
-               const std::vector<SkillDataList>& table) {
-  for (std::size_t devNum = 0; devNum < std::min(received.size(), table.size()); ++devNum) {
-    const auto isReachable = [](int level, int most) { return InRange(level, 1, most); };
-    if (!std::ranges::equal(received[devNum].curLevelList, table[devNum].maxLevelList,
-                            isReachable)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void FillRecord(GameData& record, const GameSaveLoad& gsl) {
@@ -204,34 +180,16 @@ void FillRecord(GameData& record, const GameSaveLoad& gsl) {
   }
 }
 
-namespace {
-
-// No record can have spent more gems than it earned and bought.
-int GemsLeft(const GameData& record) {
-  int bought = 0;
-  for (const int item : record.buyList) bought += BuyManager::GemsOf(item);
-  return JweChecker::Balance(record.jweCheckList, record.jweUsedList, bought, record.devCnt);
+TableLimits TableLimitsOf(const GameSaveLoad& gsl) {
+  TableLimits limits{.missionCount = static_cast<int>(gsl.mdm->missionDataList.size())};
+  for (const SkillDataList& row : gsl.ddm->skillDataListUpdate) {
+    limits.facilityMaxLevels.push_back(row.maxLevelList);
+  }
+  return limits;
 }
 
-}  // namespace
-
 bool IsPlayable(const GameData& record, const GameSaveLoad& gsl) {
-  constexpr int kLargestCount = MissionDataManager::kLargestCount;
-  const int missionCount = static_cast<int>(gsl.mdm->missionDataList.size());
-  const auto& table = gsl.ddm->skillDataListUpdate;
-  return IsAmount(record.money, record.a) && IsAmount(record.moneySec, record.aSec) &&
-         AllInRange({record.devCnt, record.quickNumDev}, -1, facility::kCount - 1) &&
-         FitsTable(record.devData, table) && InRange(record.catCnt, 0, PlayerData::kMaxCats) &&
-         FromCloud(record.catData) && InRange(record.curMissionID, 0, missionCount - 1) &&
-         record.missionDevCnt <= kLargestCount &&
-         AllInRange(record.collectLevel, 0, kLargestCount) &&
-         AllInRange(record.skillDataList, 0, SkillData::kMaxLevel) &&
-         ToyDecoDataManager::IsSoundParts(record.toyPartsList) &&
-         ToyDecoDataManager::IsSoundParts(record.decoPartsList) &&
-         ToyDecoDataManager::IsSoundLevels(record.toyLevelList) &&
-         ToyDecoDataManager::IsSoundLevels(record.decoLevelList) &&
-         JweChecker::IsSoundEarnings(record.jweCheckList) &&
-         JweChecker::IsSoundSpendings(record.jweUsedList) && GemsLeft(record) >= 0;
+  return IsRestorable(record, TableLimitsOf(gsl));
 }
 
 void ApplyRecord(const GameData& received, GameSaveLoad& gsl) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/online/cloud/GameData.h"
+#include "base/cloud/GameData.h"
+#include "base/cloud/RecordCheck.h"
 
 namespace tovalin {
 
@@ -10,7 +11,12 @@ class GameSaveLoad;
 
 void FillRecord(GameData& record, const GameSaveLoad& gsl);
 
-// Whether the game could run with every value of the record.
+// What the loaded tables bound in a record: the missions there are and the facilities' highest
+// levels.
+TableLimits TableLimitsOf(const GameSaveLoad& gsl);
+
+// Whether the game could run with every value of the record: the check that the backend also
+// makes before it keeps one, with the limits of the tables that `gsl` has loaded.
 bool IsPlayable(const GameData& record, const GameSaveLoad& gsl);
 
 // Takes a playable record. It neither refreshes what follows from the values nor saves them.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
+#include "base/cloud/GameData.h"
 #include "engine/Component.h"
-#include "game/online/cloud/GameData.h"
 
 namespace tovalin {
 

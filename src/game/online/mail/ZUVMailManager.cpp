@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/cloud/TutorialStep.h"
 #include "engine/draw/Particles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,6 @@
 #include "game/online/prompts/ZUVRemoteConfigManager.h"
 #include "game/online/prompts/ZUVReviewManager.h"
 #include "game/progression/tutorial/Tutorial.h"
-#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/facilities/FacilityIndex.h"
 
 namespace tovalin {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/cloud/RewardState.h"
 #include "engine/Component.h"
-#include "game/online/mail/RewardState.h"
 
 namespace tovalin {
 

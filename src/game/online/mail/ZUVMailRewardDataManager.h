@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vector>
+#include "base/cloud/RewardState.h"
 #include "game/foundation/save/DataManager.h"
-#include "game/online/mail/RewardState.h"
 
 namespace tovalin {
 

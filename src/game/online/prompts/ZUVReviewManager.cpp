@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/cloud/RewardState.h"
 #include "engine/Runtime.h"
 #include "engine/draw/Particles.h"
 #include "engine/motion/Animator.h"
@@ -10,7 +11,6 @@
 #include "game/foundation/interface/AlertManager.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/text/StringManager.h"
-#include "game/online/mail/RewardState.h"
 #include "game/online/mail/ZUVMailManager.h"
 #include "game/online/prompts/ZUVRemoteConfigManager.h"
 #include "platform/Links.h"

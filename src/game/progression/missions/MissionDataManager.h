@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "base/Fields.h"
+#include "base/cloud/Bounds.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/progression/missions/MissionCode.h"
 
@@ -27,7 +28,7 @@ class MissionDataManager : public DataManager {
  public:
   static constexpr int kFacilityRow = 0;
   static constexpr int kNoRow = -1;
-  static constexpr int kLargestCount = 1'000'000;
+  static constexpr int kLargestCount = bounds::kLargestCount;
 
   MissionDataManager() : DataManager("missions") {}
 

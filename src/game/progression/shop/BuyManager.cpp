@@ -1,6 +1,5 @@
 #include "game/progression/shop/BuyManager.h"
 
-#include <array>
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/SaveFile.h"
 #include "platform/Analytics.h"
@@ -8,9 +7,6 @@
 
 namespace tovalin {
 namespace {
-
-constexpr std::array<int, BuyManager::kProductCount> kGems{100,  500,  1100, 5650, 12650, 300,
-                                                           2100, 3200, 5400, 0,    0};
 
 constexpr SaveFile<std::vector<int>> kFile{"/bd/bd.bytes"};
 
@@ -28,9 +24,7 @@ void BuyManager::ItemBuy(int itemNum, MoneyCalVal* mcv) {
   onPurchased.Raise(itemNum);
 }
 
-int BuyManager::GemsOf(int itemNum) {
-  return itemNum >= 0 && itemNum < kProductCount ? kGems[itemNum] : 0;
-}
+int BuyManager::GemsOf(int itemNum) { return gems::OfProduct(itemNum); }
 
 int BuyManager::GetCashBought() const {
   int gems = 0;

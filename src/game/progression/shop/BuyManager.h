@@ -2,6 +2,7 @@
 
 #include <vector>
 #include "base/Event.h"
+#include "base/cloud/GemLedger.h"
 #include "game/foundation/save/DataManager.h"
 
 namespace tovalin {
@@ -11,7 +12,7 @@ class MoneyCalVal;
 // The products that the store has granted: five gem bundles, and then the packages.
 class BuyManager : public DataManager {
  public:
-  static constexpr int kProductCount = 11;
+  static constexpr int kProductCount = gems::kProducts;
   static constexpr int kFirstPackageProduct = 5;
 
   BuyManager() : DataManager("gems") {}

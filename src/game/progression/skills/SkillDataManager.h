@@ -2,6 +2,7 @@
 
 #include <vector>
 #include "base/Fields.h"
+#include "base/cloud/Bounds.h"
 #include "game/foundation/save/DataManager.h"
 
 namespace tovalin {
@@ -15,7 +16,7 @@ struct SkillId {
 };
 
 struct SkillData {
-  static constexpr int kMaxLevel = 14;
+  static constexpr int kMaxLevel = bounds::kMaxSkillLevel;
 
   int skillLevel = 0;
   float skillData = 0;     // The increment per level.

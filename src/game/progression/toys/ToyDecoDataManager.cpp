@@ -14,9 +14,9 @@ using Bonuses = ToyDecoDataManager::Bonuses;
 struct Shelf {
   constexpr Shelf(std::string_view parts, std::string_view shown, std::string_view levels,
                   std::size_t size)
-      : partsFile{parts, ToyDecoDataManager::IsSoundParts},
+      : partsFile{parts, IsSoundToyParts},
         shownFile{shown},
-        levelsFile{levels, ToyDecoDataManager::IsSoundLevels},
+        levelsFile{levels, IsSoundToyLevels},
         size(size) {}
 
   // A list that is lost starts again, and the others stay as they are.
@@ -63,15 +63,6 @@ int LevelIn(const std::vector<int>& levels, int index) {
 }
 
 }  // namespace
-
-bool ToyDecoDataManager::IsSoundParts(const std::vector<int>& parts) {
-  return std::ranges::all_of(parts, [](int count) { return count >= 0; });
-}
-
-bool ToyDecoDataManager::IsSoundLevels(const std::vector<int>& levels) {
-  return std::ranges::all_of(levels,
-                             [](int level) { return level >= 0 && level <= toyLevelMaxList; });
-}
 
 void ToyDecoDataManager::Init() {
   toyPartsList = toyLevelList = std::vector(toyTotal, 0);

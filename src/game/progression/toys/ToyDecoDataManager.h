@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+#include "base/cloud/Bounds.h"
 #include "game/foundation/save/DataManager.h"
 
 namespace tovalin {
@@ -30,7 +31,7 @@ class ToyDecoDataManager : public DataManager {
  public:
   static constexpr int toyTotal = 12;
   static constexpr int decoTotal = 15;
-  static constexpr int toyLevelMaxList = 10;
+  static constexpr int toyLevelMaxList = bounds::kMaxToyLevel;
   static constexpr int decoLevelMaxList = 10;
 
   // The bonus of each level, from level 1 up.
@@ -67,9 +68,6 @@ class ToyDecoDataManager : public DataManager {
   static int DecoBonusAt(int level);
 
   static constexpr int PartsForLevelUp(int level) { return level * 10 + 10; }
-
-  static bool IsSoundParts(const std::vector<int>& parts);
-  static bool IsSoundLevels(const std::vector<int>& levels);
 
   std::vector<int> toyPartsList;
   std::vector<bool> toyOnOffList;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "base/cloud/TutorialStep.h"
 #include "engine/Component.h"
-#include "game/progression/tutorial/TutorialStep.h"
 
 namespace tovalin {
 

@@ -4,15 +4,8 @@
 #include "game/coats/CatKind.h"
 
 namespace tovalin {
-namespace {
-
-// -1 is an empty slot, and no slot of any kind has more than ten parts.
-bool IsPartNumber(int part) { return part >= -1 && part <= 10; }
-
-}  // namespace
-
 bool SkinData::IsSound() const {
-  return IsOrdinaryKind(catID) && std::ranges::all_of(skinNum, IsPartNumber);
+  return IsOrdinaryKind(catID) && std::ranges::all_of(skinNum, IsCoatPart);
 }
 
 bool CatData::IsSound() const {

@@ -4,12 +4,13 @@
 #include <optional>
 #include <vector>
 #include "base/Fields.h"
+#include "base/cloud/Bounds.h"
 
 namespace tovalin {
 
 // One coat: a part number for each body slot.
 struct SkinData {
-  using Parts = std::array<int, 10>;
+  using Parts = std::array<int, bounds::kCoatSlots>;
 
   bool IsSound() const;
   bool operator==(const SkinData&) const = default;

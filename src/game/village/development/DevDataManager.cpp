@@ -1,6 +1,7 @@
 #include "game/village/development/DevDataManager.h"
 
 #include <algorithm>
+#include "base/cloud/GemLedger.h"
 #include "game/foundation/money/Money.h"
 #include "game/foundation/money/MoneyCalVal.h"
 #include "game/foundation/save/BalanceTables.h"
@@ -23,9 +24,6 @@ constexpr int kFirstGradeUpLevel = 15;  // At the first facility, so that the tu
 constexpr int kMostStars = 3;
 constexpr int kNoLimit = -1;
 constexpr int kLevelBeyondAnyTable = 100'000;
-
-constexpr std::array<int, facility::kCount> kBuildGems{15,  15,  15,  15,  30,  50,  60, 80,
-                                                       100, 150, 200, 300, 350, 400, 500};
 
 bool IsSound(const SkillDataList& row) {
   const auto isLevel = [](int level) { return level >= 1 && level < kLevelBeyondAnyTable; };
@@ -191,8 +189,6 @@ bool DevDataManager::GetDevBuildClickable(int num) const {
          money->CanAfford(GetDevBuildMoney(num));
 }
 
-int DevDataManager::GetBuildGem(int devNum) {
-  return devNum >= 0 && devNum < facility::kCount ? kBuildGems[devNum] : 0;
-}
+int DevDataManager::GetBuildGem(int devNum) { return gems::ForBuilding(devNum); }
 
 }  // namespace tovalin

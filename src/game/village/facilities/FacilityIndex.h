@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/cloud/Bounds.h"
+
 namespace tovalin::facility {
 
 // The facilities in the order in which they are built.
@@ -21,5 +23,6 @@ enum Index : int {
   kLaserParty,
   kCount,
 };
+static_assert(kCount == bounds::kFacilities);
 
 }  // namespace tovalin::facility

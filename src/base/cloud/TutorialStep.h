@@ -27,6 +27,14 @@ enum class TutorialStep : int {
   Finished = 999,
 };
 
+// The steps above, and no other number: a record with another leaves the village without its
+// interface.
+constexpr bool IsTutorialStep(TutorialStep step) {
+  return step == TutorialStep::InviteCat || step == TutorialStep::Welcome ||
+         step == TutorialStep::Finished ||
+         (step >= TutorialStep::BuildFirst && step <= TutorialStep::Farewell);
+}
+
 // Finished outings are stored, and the button of the away reward can show.
 constexpr bool KeepsOutings(TutorialStep step) { return step > TutorialStep{20}; }
 

@@ -7,8 +7,8 @@
 #include <vector>
 #include "base/DateTime.h"
 #include "base/Fields.h"
-#include "game/online/mail/RewardState.h"
-#include "game/progression/tutorial/TutorialStep.h"
+#include "base/cloud/RewardState.h"
+#include "base/cloud/TutorialStep.h"
 
 namespace tovalin {
 
@@ -39,7 +39,8 @@ struct SkillDataListForDB {
 };
 
 // The whole progress of a player, as it travels to and from the backend. Most fields mirror the one
-// of the same name in the player record or a data manager.
+// of the same name in the player record or a data manager. It lives below the game so that the
+// backend reads a record with this same type, and checks it with the game's own check.
 struct GameData {
   using Stamp = std::optional<DateTime>;
 
