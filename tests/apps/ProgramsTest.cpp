@@ -91,6 +91,22 @@ TEST_F(ProgramsSlowTest, BadInputGetsOneClearLineAndAStatus) {
   }
 }
 
+// So that a game built by one user can be played by another.
+TEST(ProgramsTest, WhatTheBuildMakesIsReadableAsItsProgramsAre) {
+  using std::filesystem::perms;
+  const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+  const perms programs =
+      std::filesystem::status(ProgramFolder() + "/tovalin-playtest").permissions() & readable;
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(ProgramFolder() + "/../generated")) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    EXPECT_EQ(entry.status().permissions() & readable, programs) << entry.path();
+  }
+  EXPECT_GT(files, 0);
+}
+
 TEST_F(ProgramsSlowTest, AScriptEndsAtItsFirstFailureWhileStandardInputGoesOn) {
   folder.Write("scripts/steps.play", "wait 0.1\nshot picture.png\n");
   folder.Write("main.play", "# A comment.\n\ninclude scripts/steps.play\ndance\nstate\n");

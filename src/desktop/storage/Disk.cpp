@@ -17,6 +17,8 @@ namespace tovalin {
 namespace {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+// What the umask leaves of it, as for any file that the user makes.
+constexpr mode_t kEveryone = kOwnerOnly | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
 // Closes a file when it goes out of scope.
 class OpenFile {
@@ -142,7 +144,8 @@ bool Disk::Try(Step step) {
 
 bool Disk::Write(const std::string& path, int mode, std::string_view bytes) {
   if (!Try(Step::MakeFolder) || !MakeFolderOf(path) || !Try(Step::Open)) return false;
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, kOwnerOnly);
+  const mode_t readable = readers_ == Readers::Everyone ? kEveryone : kOwnerOnly;
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, readable);
   if (file < 0) return false;
   const bool written = Try(Step::Write) && WriteAll(file, bytes) &&
                        (mode == O_APPEND || (Try(Step::Sync) && fdatasync(file) == 0));

@@ -9,15 +9,20 @@
 namespace tovalin {
 
 // Whole-file operations that never leave half a file behind. Those that write make the folders they
-// need, create files that only their owner can read, and log a failure rather than throw. A file
-// already there that cannot be opened is never written over: it may hold progress that can be read
-// again once its permission is put back.
+// need and log a failure rather than throw. A file already there that cannot be opened is never
+// written over: it may hold progress that can be read again once its permission is put back.
 class Disk {
  public:
   enum class Step { MakeFolder, Open, Write, Sync, Close, Rename };
 
+  // Who can read the files that a disk creates: a player's progress is theirs alone, while what the
+  // build makes is read by everyone who runs the game.
+  enum class Readers { Owner, Everyone };
+
   // Far above any save, so that a huge file in a save's place is passed over at once.
   static constexpr std::size_t kMaxSavedBytes = std::size_t{16} << 20;
+
+  explicit Disk(Readers readers = Readers::Owner) : readers_(readers) {}
 
   static std::optional<std::string> Read(const std::string& path);
 
@@ -43,6 +48,8 @@ class Disk {
   bool Try(Step step);
   bool Write(const std::string& path, int mode, std::string_view bytes);
   int OpenToRead(const std::string& path) const;
+
+  Readers readers_;
 };
 
 }  // namespace tovalin
