@@ -17,7 +17,7 @@ namespace {
 struct Workshop {
   Installation installation;
   JsonSettings settings{installation.SettingsFile()};
-  Disk disk;
+  Disk disk{Disk::Readers::Everyone};
   FileSaveStore store{disk, installation.GeneratedFolder(), installation};
   SaveStore& saves = store;
 };

@@ -31,8 +31,8 @@ namespace tovalin {
 // here and a reference in `Platform`; a stand-in reads its failures from the settings under
 // "standIns" and answers through `replies`.
 struct Services {
-  // Throws when the settings, the assets or the data folder cannot be used. A backend that cannot
-  // run inside the game leaves it without one.
+  // Throws when the settings, the assets, the data folder or the player's record cannot be used. A
+  // backend that cannot run inside the game leaves it without one.
   Services(const LaunchOptions& options, SystemClock& clock);
 
   // Completes the platform with the services in which the two differ.

@@ -15,6 +15,7 @@
 #include "desktop/sdl/SdlLinks.h"
 #include "desktop/standins/AdCardPicture.h"
 #include "engine/Runtime.h"
+#include "platform/UnopenableFile.h"
 
 namespace tovalin {
 namespace {
@@ -165,7 +166,13 @@ class WindowedGame {
 
 void PlayInWindow(LaunchOptions options) {
   if (options.picturesDir.empty()) options.picturesDir = PictureFolder::UsersOwn();
-  WindowedGame(options).Run();
+  try {
+    WindowedGame(options).Run();
+  } catch (const UnopenableFile& error) {
+    // A player who started the game from a file manager sees no terminal.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tovalin", error.what(), nullptr);
+    throw;
+  }
 }
 
 }  // namespace tovalin

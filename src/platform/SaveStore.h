@@ -20,8 +20,9 @@ struct FileSettings {
 
 // Encrypted files that each hold one value under a key. A file is replaced whole or not at all, and
 // one that is damaged, cut short, or made with another password, key or name counts as missing.
-// Nothing here throws: a write that fails is logged, answers false and leaves the earlier copies
-// whole.
+// A write that fails is logged, answers false and leaves the earlier copies whole; a file that is
+// there but cannot be opened is never written over. Only reading such a file throws, an
+// `UnopenableFile`, so that it is not taken for a missing one.
 class SaveStore {
  public:
   virtual ~SaveStore() = default;

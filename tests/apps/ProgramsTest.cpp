@@ -49,6 +49,12 @@ TEST_F(ProgramsSlowTest, BadInputGetsOneClearLineAndAStatus) {
   std::filesystem::create_directories(folder.File("bare/bin"));
   std::filesystem::copy(ProgramFolder() + "/tovalin-playtest", folder.File("bare/bin"));
   std::filesystem::copy(ProgramFolder() + "/../config/", folder.File("bare/config"));
+  // Progress where the game finds folders in place of the files and of every copy.
+  for (const char* copy :
+       {"record/preferences.json", "record/preferences.json.bak", "facilities/dd/ddm.bytes",
+        "facilities/dd/ddm.bytes.bak", "facilities/dd/ddm.bytes.bin"}) {
+    std::filesystem::create_directories(folder.File(copy));
+  }
 
   const std::pair<const char*, const char*> kCases[] = {
       {"tovalin --fullscreen", "--fullscreen"},
@@ -65,6 +71,9 @@ TEST_F(ProgramsSlowTest, BadInputGetsOneClearLineAndAStatus) {
       {"tovalin-playtest --data-dir data --size 540x0", "--size"},
       {"tovalin-playtest --data-dir data --clock 2030-02-30T00:00:00Z", "--clock"},
       {"tovalin-playtest --data-dir data nowhere.play", "cannot read the script"},
+      {"tovalin-playtest --data-dir record", "record/preferences.json: Is a directory"},
+      {"tovalin-playtest --data-dir facilities --scene Scene/Velmaro_NEW",
+       "facilities/dd/ddm.bytes: Is a directory"},
       {"bare/bin/tovalin-playtest --data-dir data", "art/"},
       {"tovalin-backend serve --db file/backend.sqlite", "cannot open the database"},
       {"tovalin-backend add-coupon --db db.sqlite CATS-GIFT-01", "12 letters and digits"},
@@ -80,6 +89,22 @@ TEST_F(ProgramsSlowTest, BadInputGetsOneClearLineAndAStatus) {
     EXPECT_THAT(Split(err, '\n'), ElementsAre(HasSubstr(reason), ""));
     EXPECT_EQ(out, "");
   }
+}
+
+// So that a game built by one user can be played by another.
+TEST(ProgramsTest, WhatTheBuildMakesIsReadableAsItsProgramsAre) {
+  using std::filesystem::perms;
+  const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+  const perms programs =
+      std::filesystem::status(ProgramFolder() + "/tovalin-playtest").permissions() & readable;
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(ProgramFolder() + "/../generated")) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    EXPECT_EQ(entry.status().permissions() & readable, programs) << entry.path();
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST_F(ProgramsSlowTest, AScriptEndsAtItsFirstFailureWhileStandardInputGoesOn) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "desktop/Installation.h"
@@ -7,6 +11,7 @@
 #include "desktop/storage/FilePreferences.h"
 #include "desktop/storage/FileProtectedStorage.h"
 #include "desktop/storage/FileSaveStore.h"
+#include "platform/UnopenableFile.h"
 #include "support/DiskFaults.h"
 #include "support/TempFolder.h"
 
@@ -16,6 +21,7 @@ namespace {
 using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::ThrowsMessage;
 
 const FileSettings kFamily{"password"};
 
@@ -33,10 +39,127 @@ class StoresTest : public testing::Test {
         [&](bool stored) { EXPECT_EQ(read(), stored ? "new" : "old"); });
   }
 
+  // Opening the files named fails with `error`, as it does without permission or on a bad disk.
+  void Refuse(const std::vector<std::string>& names, int error) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) paths.push_back(folder.File(name));
+    disk.refusesReading = [paths, error](const std::string& path) {
+      return std::ranges::find(paths, path) != paths.end() ? error : 0;
+    };
+  }
+
   TempFolder folder;
   Installation installation;
   Disk disk;
 };
+
+// Each stands in for what a player's folder may hold where a file should be, and the copies of it
+// that are there are what the player earned.
+struct Unopenable {
+  const char* what;
+  int error;
+};
+constexpr Unopenable kUnopenable[] = {
+    {"without permission", EACCES},
+    {"on a failing disk", EIO},
+    {"a folder", EISDIR},
+};
+
+TEST_F(StoresTest, ASaveThatCannotBeOpenedIsNamedAndNeverWrittenOver) {
+  for (const auto& [what, error] : kUnopenable) {
+    SCOPED_TRACE(what);
+    FileSaveStore saves = Saves(disk);
+    ASSERT_TRUE(saves.Save("a", "earned", "/jc/file", kFamily));
+    ASSERT_TRUE(saves.CreateBackup("a", "/jc/file", kFamily));
+    const std::string sealed = folder.Read("jc/file");
+    if (error == EISDIR) {
+      std::filesystem::remove(folder.File("jc/file"));
+      std::filesystem::create_directory(folder.File("jc/file"));
+    } else {
+      Refuse({"jc/file"}, error);
+    }
+
+    EXPECT_THAT([&] { saves.Load("a", "/jc/file", kFamily); },
+                ThrowsMessage<UnopenableFile>(
+                    HasSubstr(folder.File("jc/file") + ": " + std::strerror(error))));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(saves.Save("a", "default", "/jc/file", kFamily));
+    EXPECT_FALSE(saves.CreateBackup("a", "/jc/file", kFamily));
+    EXPECT_EQ(saves.RestoreBackup("a", "/jc/file", kFamily), "earned");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot write"));
+
+    disk.refusesReading = nullptr;
+    if (error == EISDIR) {
+      EXPECT_TRUE(std::filesystem::is_directory(folder.File("jc/file")));
+    } else {
+      EXPECT_EQ(folder.Read("jc/file"), sealed);
+    }
+    EXPECT_EQ(saves.RestoreBackup("a", "/jc/file", kFamily), "earned");
+    std::filesystem::remove_all(folder.path() + "/jc");
+  }
+}
+
+TEST_F(StoresTest, PreferencesThatCannotBeOpenedAreNamedAndNeverWrittenOver) {
+  for (const auto& [what, error] : kUnopenable) {
+    SCOPED_TRACE(what);
+    FilePreferences written = Prefs(disk);
+    written.SetInt("cats", 48);
+    ASSERT_TRUE(written.Flush());
+    const std::string record = folder.Read("prefs");
+
+    Refuse({"prefs"}, error);
+    FilePreferences fromBackup = Prefs(disk);
+    EXPECT_EQ(fromBackup.GetInt("cats"), 48);
+    fromBackup.SetInt("cats", 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(fromBackup.Flush());
+    testing::internal::GetCapturedStderr();
+
+    Refuse({"prefs", "prefs.bak"}, error);
+    EXPECT_THAT([&] { Prefs(disk); }, ThrowsMessage<UnopenableFile>(HasSubstr(
+                                          folder.File("prefs") + ": " + std::strerror(error))));
+    folder.Remove("prefs.bak");
+    EXPECT_THROW(Prefs(disk), UnopenableFile);
+
+    disk.refusesReading = nullptr;
+    EXPECT_EQ(folder.Read("prefs"), record);
+    EXPECT_EQ(Prefs(disk).GetInt("cats"), 48);
+  }
+}
+
+// What holds no progress is passed over at once for the next copy, however it is read.
+TEST_F(StoresTest, APipeADeviceOrAHugeFileCountsAsDamaged) {
+  const std::pair<const char*, std::function<void(const std::string&)>> kStandIns[] = {
+      {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to a device",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"a huge file",
+       [](const std::string& path) {
+         std::filesystem::resize_file(path, std::uintmax_t{3} << 30);
+       }},
+  };
+  for (const auto& [what, make] : kStandIns) {
+    SCOPED_TRACE(what);
+    FileSaveStore saves = Saves(disk);
+    saves.Save("a", "earned", "/file", kFamily);
+    saves.CreateBackup("a", "/file", kFamily);
+    FilePreferences written = Prefs(disk);
+    written.SetInt("cats", 48);
+    written.Flush();
+    for (const char* name : {"file", "prefs"}) {
+      if (std::string(what) != "a huge file") folder.Remove(name);
+      make(folder.File(name));
+    }
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(saves.Load("a", "/file", kFamily), std::nullopt);
+    EXPECT_EQ(saves.RestoreBackup("a", "/file", kFamily), "earned");
+    EXPECT_EQ(Prefs(disk).GetInt("cats"), 48);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("counts as damaged"));
+    EXPECT_EQ(saves.Load("a", "/file", kFamily), "earned");
+    folder.Remove("prefs");
+  }
+}
 
 TEST_F(StoresTest, ASaveThatFailsAnywhereLeavesEveryCopyWhole) {
   FailEachCall(

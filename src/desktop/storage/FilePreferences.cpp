@@ -2,25 +2,28 @@
 
 #include "base/Log.h"
 #include "desktop/storage/Disk.h"
+#include "platform/UnopenableFile.h"
 
 namespace tovalin {
-namespace {
-
-std::optional<KeyValues> ReadCopy(const std::string& path) {
-  const std::optional<std::string> text = Disk::Read(path);
-  if (!text) return std::nullopt;
-  std::optional<KeyValues> values = DecodeKeyValues(*text);
-  if (!values) WriteLog(LogLevel::Warning, path + " is damaged and counts as missing");
-  return values;
-}
-
-}  // namespace
-
 FilePreferences::FilePreferences(Disk& disk, std::string path)
     : disk_(disk), path_(std::move(path)), backupPath_(path_ + ".bak") {
-  std::optional<KeyValues> stored = ReadCopy(path_);
-  if (!stored) stored = ReadCopy(backupPath_);
-  if (stored) values_ = std::move(*stored);
+  std::optional<UnopenableFile> unopenable;
+  for (const std::string& copy : {path_, backupPath_}) {
+    std::optional<std::string> text;
+    try {
+      text = disk_.ReadSaved(copy);
+    } catch (const UnopenableFile& error) {
+      if (!unopenable) unopenable = error;
+    }
+    if (!text) continue;
+    if (std::optional<KeyValues> stored = DecodeKeyValues(*text)) {
+      values_ = std::move(*stored);
+      return;
+    }
+    WriteLog(LogLevel::Warning, copy + " is damaged and counts as missing");
+  }
+  // Not a new player's: starting from no values would write them over the record.
+  if (unopenable) throw *unopenable;
 }
 
 std::optional<bool> FilePreferences::GetBool(std::string_view key) const {

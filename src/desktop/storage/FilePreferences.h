@@ -10,6 +10,7 @@ class Disk;
 // Preferences in one file, with a backup copy beside it that is read when the file is unsound.
 class FilePreferences : public Preferences {
  public:
+  // Throws `UnopenableFile` when neither copy is sound and one of them cannot be opened.
   FilePreferences(Disk& disk, std::string path);
 
   bool Has(std::string_view key) const override { return values_.contains(key); }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "desktop/storage/Cipher.h"
 #include "desktop/storage/Disk.h"
+#include "platform/UnopenableFile.h"
 
 namespace tovalin {
 namespace {
@@ -11,11 +12,21 @@ constexpr std::string_view kLabel = "credentials";
 
 }  // namespace
 
+std::optional<std::string> FileProtectedStorage::ReadIfOpens(const std::string& path) {
+  try {
+    return disk_.ReadSaved(path);
+  } catch (const UnopenableFile& error) {
+    WriteLog(LogLevel::Warning, error.what());
+    unopenable_ = true;
+    return std::nullopt;
+  }
+}
+
 FileProtectedStorage::FileProtectedStorage(Disk& disk, std::string path)
     : disk_(disk), path_(std::move(path)), keyPath_(path_ + ".key") {
-  const std::optional<std::string> sealed = Disk::Read(path_);
+  const std::optional<std::string> sealed = ReadIfOpens(path_);
   if (!sealed) return;
-  const std::string fileKey = Disk::Read(keyPath_).value_or("");
+  const std::string fileKey = ReadIfOpens(keyPath_).value_or("");
   if (const std::optional<std::string> text = Unseal(*sealed, fileKey, kLabel)) {
     fileKey_ = fileKey;
     secrets_ = DecodeKeyValues(*text).value_or(KeyValues{});
@@ -42,6 +53,7 @@ bool FileProtectedStorage::Delete(std::string_view key) {
 
 bool FileProtectedStorage::Store(KeyValues secrets) {
   if (secrets == secrets_) return true;
+  if (unopenable_) return false;
   if (!fileKey_) {
     std::string fileKey = MakeSecret();
     if (!disk_.Replace(keyPath_, fileKey)) return false;

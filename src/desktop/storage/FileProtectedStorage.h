@@ -19,6 +19,9 @@ class FileProtectedStorage : public ProtectedStorage {
   bool Delete(std::string_view key) override;
 
  private:
+  // A file that cannot be opened counts as missing, and from then on nothing is stored, so that
+  // neither file is written over.
+  std::optional<std::string> ReadIfOpens(const std::string& path);
   bool Store(KeyValues secrets);
 
   Disk& disk_;
@@ -26,6 +29,7 @@ class FileProtectedStorage : public ProtectedStorage {
   std::string keyPath_;
   std::optional<std::string> fileKey_;
   KeyValues secrets_;
+  bool unopenable_ = false;
 };
 
 }  // namespace tovalin

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "base/Log.h"
 #include "desktop/storage/Cipher.h"
 #include "desktop/storage/Disk.h"
 #include "platform/Assets.h"
+#include "platform/UnopenableFile.h"
 
 namespace tovalin {
 namespace {
@@ -50,20 +52,27 @@ std::optional<std::string> FileSaveStore::Load(std::string_view key, std::string
   if (settings.location == FileSettings::Location::Resources) {
     return ValueIn(assets_.Read(FromRoot(path, settings)), key, path, settings);
   }
-  return ValueIn(Disk::Read(FileOf(path, settings)), key, path, settings);
+  return ValueIn(disk_.ReadSaved(FileOf(path, settings)), key, path, settings);
 }
 
 bool FileSaveStore::CreateBackup(std::string_view key, std::string_view path,
                                  const FileSettings& settings) {
   const std::string file = FileOf(path, settings);
-  const std::optional<std::string> sealed = Disk::Read(file);
+  std::optional<std::string> sealed;
+  try {
+    sealed = disk_.ReadSaved(file);
+  } catch (const UnopenableFile& error) {
+    WriteLog(LogLevel::Error, error.what());
+    return false;
+  }
   return ValueIn(sealed, key, path, settings) && disk_.Replace(file + kBackupSuffix, *sealed);
 }
 
 std::optional<std::string> FileSaveStore::RestoreBackup(std::string_view key, std::string_view path,
                                                         const FileSettings& settings) {
   const std::string file = FileOf(path, settings);
-  std::optional<std::string> value = ValueIn(Disk::Read(file + kBackupSuffix), key, path, settings);
+  std::optional<std::string> value =
+      ValueIn(disk_.ReadSaved(file + kBackupSuffix), key, path, settings);
   if (value) disk_.Move(file + kBackupSuffix, file);
   return value;
 }

@@ -9,6 +9,7 @@
 #include "platform/GamesSignIn.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "platform/UnopenableFile.h"
 
 namespace tovalin {
 namespace {
@@ -56,17 +57,29 @@ bool ZUVBackUpManager::TryGetText(std::string_view key, std::string_view path,
                                   const FileSettings& settings, const std::string& typeName,
                                   const std::function<bool(std::string_view)>& accept) {
   SaveStore& store = Component::platform().saves;
-  const auto isGood = [&](const std::optional<std::string>& text) { return text && accept(*text); };
+  std::optional<UnopenableFile> unopenable;
+  const auto isGood = [&](const std::function<std::optional<std::string>()>& read) {
+    try {
+      const std::optional<std::string> text = read();
+      return text && accept(*text);
+    } catch (const UnopenableFile& error) {
+      if (!unopenable) unopenable = error;
+      return false;
+    }
+  };
 
-  if (isGood(store.Load(key, path, settings))) return true;
-  if (isGood(store.RestoreBackup(key, path, settings))) {
+  if (isGood([&] { return store.Load(key, path, settings); })) return true;
+  if (isGood([&] { return store.RestoreBackup(key, path, settings); })) {
     Report(Outcome::FromBackup, typeName);
     return true;
   }
-  if (isGood(store.Load(key, TwinOf(path), settings))) {
+  if (isGood([&] { return store.Load(key, TwinOf(path), settings); })) {
     Report(Outcome::FromTwin, typeName);
     return true;
   }
+  // Progress that cannot be opened is not lost yet: starting from the defaults would save them over
+  // it.
+  if (unopenable) throw *unopenable;
   if (ShouldHaveFiles()) Report(Outcome::Lost, typeName);
   return false;
 }

@@ -21,7 +21,8 @@ class ZUVBackUpManager {
     return SaveText(ToJson(data), key, path, settings);
   }
 
-  // False, with `data` emptied, when no copy holds a `T` that passes `isSound`.
+  // False, with `data` emptied, when no copy holds a `T` that passes `isSound`; but throws
+  // `UnopenableFile` when one of them is there and cannot be opened.
   template <class T>
   static bool TryGetData(T& data, std::string_view key, std::string_view path,
                          const FileSettings& settings, bool (*isSound)(const T&) = nullptr) {

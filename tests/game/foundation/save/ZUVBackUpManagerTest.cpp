@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "desktop/Services.h"
 #include "game/foundation/save/ZUVBackUpManager.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "platform/UnopenableFile.h"
 #include "support/DiskFaults.h"
 #include "support/TestGame.h"
 
@@ -48,6 +53,38 @@ TEST_F(BackUp, ALossIsReportedOnlyPastTheFirstStepsOfTheTutorial) {
   EXPECT_THAT(Load(), testing::Pair(testing::IsEmpty(), ""));
   game.platform().preferences.SetInt("tutoNum", 2);
   EXPECT_THAT(Load().second, HasSubstr(R"("Failure-BackUp","parameters":{"code":-1)"));
+}
+
+// A list that is there but cannot be opened is neither taken for a new player's nor written over;
+// one sound copy is enough to go on with.
+TEST_F(BackUp, AListThatCannotBeOpenedStopsTheLoadUnlessACopyIsSound) {
+  game.platform().preferences.SetInt("tutoNum", 999);
+  const std::string file = game.folder.File("box/list.bytes");
+  const auto refuse = [&](std::vector<std::string> endings) {
+    game.services().disk.refusesReading = [=](const std::string& path) {
+      return std::ranges::find(endings, path.substr(file.size())) != endings.end() ? EACCES : 0;
+    };
+  };
+  const auto copies = [&] {
+    std::vector<std::string> bytes;
+    for (const std::string ending : {"", ".bak", ".bin"})
+      bytes.push_back(game.folder.Read("box/list.bytes" + ending));
+    return bytes;
+  };
+  const std::vector<std::string> before = copies();
+
+  refuse({"", ".bak"});
+  EXPECT_THAT(Load(), testing::Pair(saved, HasSubstr(R"("code":2)")));
+  refuse({"", ".bak", ".bin"});
+  EXPECT_THAT([&] { Load(); }, testing::ThrowsMessage<UnopenableFile>(
+                                   HasSubstr(file + ": " + std::strerror(EACCES))));
+  EXPECT_EQ(game.folder.Read("analytics.jsonl"), "");
+  game.folder.Remove("box/list.bytes.bin");
+  EXPECT_THROW(Load(), UnopenableFile);
+
+  game.services().disk.refusesReading = nullptr;
+  EXPECT_EQ(copies(), (std::vector<std::string>{before[0], before[1], ""}));
+  EXPECT_THAT(Load(), testing::Pair(saved, ""));
 }
 
 // Whichever call of a save fails, the file itself is whole, with no recovery to report, and holds
