@@ -107,13 +107,12 @@ TEST_F(StoresTest, PreferencesThatCannotBeOpenedAreNamedAndNeverWrittenOver) {
     ASSERT_TRUE(written.Flush());
     const std::string record = folder.Read("prefs");
 
+    // No flush could keep anything without the record itself, however sound its backup.
     Refuse({"prefs"}, error);
-    FilePreferences fromBackup = Prefs(disk);
-    EXPECT_EQ(fromBackup.GetInt("cats"), 48);
-    fromBackup.SetInt("cats", 0);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(fromBackup.Flush());
-    testing::internal::GetCapturedStderr();
+    EXPECT_THAT([&] { Prefs(disk); }, ThrowsMessage<UnopenableFile>(HasSubstr(
+                                          folder.File("prefs") + ": " + std::strerror(error))));
+    Refuse({"prefs.bak"}, error);
+    EXPECT_EQ(Prefs(disk).GetInt("cats"), 48);
 
     Refuse({"prefs", "prefs.bak"}, error);
     EXPECT_THAT([&] { Prefs(disk); }, ThrowsMessage<UnopenableFile>(HasSubstr(

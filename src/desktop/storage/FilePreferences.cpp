@@ -13,6 +13,8 @@ FilePreferences::FilePreferences(Disk& disk, std::string path)
     try {
       text = disk_.ReadSaved(copy);
     } catch (const UnopenableFile& error) {
+      // Every flush goes to the record first, so a run without it could keep nothing.
+      if (copy == path_) throw;
       if (!unopenable) unopenable = error;
     }
     if (!text) continue;

@@ -10,7 +10,8 @@ class Disk;
 // Preferences in one file, with a backup copy beside it that is read when the file is unsound.
 class FilePreferences : public Preferences {
  public:
-  // Throws `UnopenableFile` when neither copy is sound and one of them cannot be opened.
+  // Throws `UnopenableFile` when the file cannot be opened, since no flush could then keep
+  // anything, or when the backup cannot be opened and the file is unsound.
   FilePreferences(Disk& disk, std::string path);
 
   bool Has(std::string_view key) const override { return values_.contains(key); }

@@ -68,7 +68,9 @@ bool ZUVBackUpManager::TryGetText(std::string_view key, std::string_view path,
     }
   };
 
+  // Every save goes to this copy first, so a run without it could keep nothing of this file.
   if (isGood([&] { return store.Load(key, path, settings); })) return true;
+  if (unopenable) throw *unopenable;
   if (isGood([&] { return store.RestoreBackup(key, path, settings); })) {
     Report(Outcome::FromBackup, typeName);
     return true;

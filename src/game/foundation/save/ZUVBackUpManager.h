@@ -22,7 +22,8 @@ class ZUVBackUpManager {
   }
 
   // False, with `data` emptied, when no copy holds a `T` that passes `isSound`; but throws
-  // `UnopenableFile` when one of them is there and cannot be opened.
+  // `UnopenableFile` when the file itself cannot be opened, since no save could then keep
+  // anything, or when no copy is sound and one of them cannot be opened.
   template <class T>
   static bool TryGetData(T& data, std::string_view key, std::string_view path,
                          const FileSettings& settings, bool (*isSound)(const T&) = nullptr) {

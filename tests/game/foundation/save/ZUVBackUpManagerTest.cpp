@@ -55,8 +55,8 @@ TEST_F(BackUp, ALossIsReportedOnlyPastTheFirstStepsOfTheTutorial) {
   EXPECT_THAT(Load().second, HasSubstr(R"("Failure-BackUp","parameters":{"code":-1)"));
 }
 
-// A list that is there but cannot be opened is neither taken for a new player's nor written over;
-// one sound copy is enough to go on with.
+// A list that is there but cannot be opened is neither taken for a new player's nor written over.
+// A sound copy behind it is enough to go on with, unless the one that saves go to cannot be opened.
 TEST_F(BackUp, AListThatCannotBeOpenedStopsTheLoadUnlessACopyIsSound) {
   game.platform().preferences.SetInt("tutoNum", 999);
   const std::string file = game.folder.File("box/list.bytes");
@@ -73,8 +73,13 @@ TEST_F(BackUp, AListThatCannotBeOpenedStopsTheLoadUnlessACopyIsSound) {
   };
   const std::vector<std::string> before = copies();
 
-  refuse({"", ".bak"});
+  refuse({""});
+  EXPECT_THAT([&] { Load(); }, testing::ThrowsMessage<UnopenableFile>(
+                                   HasSubstr(file + ": " + std::strerror(EACCES))));
+  refuse({".bak"});
+  game.folder.Write("box/list.bytes", "damaged");
   EXPECT_THAT(Load(), testing::Pair(saved, HasSubstr(R"("code":2)")));
+  game.folder.Write("box/list.bytes", before[0]);
   refuse({"", ".bak", ".bin"});
   EXPECT_THAT([&] { Load(); }, testing::ThrowsMessage<UnopenableFile>(
                                    HasSubstr(file + ": " + std::strerror(EACCES))));
