@@ -24,8 +24,9 @@ class ShopManager;
 class TestCheck;
 
 // Shows rewarded ads and pays for them. The service's events are only recorded where they arrive;
-// the reward and the payment are handed out in the next frame. With ads removed, a press pays at
-// once, without an ad. A reward or a close for no ad being shown is ignored, and an ad pays once.
+// the reward and the payment are handed out in the next frame, and stored as soon as they are. With
+// ads removed, a press pays at once, without an ad. A reward or a close for no ad being shown is
+// ignored, and an ad pays once.
 class ZUVAdManager : public Component {
  public:
   void SetAdManager(IZUVAdManager* adapter);
