@@ -56,7 +56,7 @@ void ZUVAdManager::SetAdManager(IZUVAdManager* adapter) {
   After(0, init);
 }
 
-void ZUVAdManager::OnStart() {
+void ZUVAdManager::InitZUVAdManager() {
   for (ADButton* button : adBtns) {
     if (!button) continue;
     const AdSlot slot = button->adNum;

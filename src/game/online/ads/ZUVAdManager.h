@@ -30,6 +30,8 @@ class TestCheck;
 class ZUVAdManager : public Component {
  public:
   void SetAdManager(IZUVAdManager* adapter);
+  // Wires the slots' buttons, the free box button's two actions among them, and starts the timer.
+  void InitZUVAdManager();
 
   bool CheckADLoaded(AdSlot num) const;
   void OnClickAdButton(AdSlot num);
@@ -84,7 +86,7 @@ class ZUVAdManager : public Component {
  private:
   REFERENCES(mm, tc, rm, ce, adLoadingBack, gsl, om, lm, ace, mcv, sm, bo);
 
-  void OnStart() override;
+  void OnStart() override { InitZUVAdManager(); }
   void OnFrame() override { MainThreadAction(); }
 
   Routine AdTimmer();
