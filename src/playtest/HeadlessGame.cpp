@@ -4,6 +4,7 @@
 #include "desktop/Services.h"
 #include "desktop/sdl/SdlGraphics.h"
 #include "desktop/standins/AdCardPicture.h"
+#include "playtest/Arguments.h"
 
 namespace tovalin {
 namespace {
@@ -95,7 +96,10 @@ void HeadlessGame::Wait(double seconds) {
 }
 
 void HeadlessGame::Away(double seconds) {
-  if (HasQuit() || services().ads.IsShowing()) return;
+  if (HasQuit()) return;
+  if (services().ads.IsShowing()) {
+    throw CommandFailure("an ad is up: let it run (wait) or close it (key back) before going away");
+  }
   runtime().Pause();
   clock().Skip(seconds);
   runtime().Resume();

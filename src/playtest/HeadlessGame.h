@@ -28,6 +28,7 @@ class HeadlessGame {
   // These three do nothing once the game has quit, as it does by itself when it asks to.
   void RunFrame(Draw draw = Draw::No);
   void Wait(double seconds);
+  // Leaving while an ad is up is not played: it throws a `CommandFailure`.
   void Away(double seconds);
   // Draws what the screen shows: the scene as it stands, or an ad that covers it.
   void DrawNow();

@@ -149,13 +149,15 @@ class Roamer {
     return Restart(Leaving::InOrder);
   }
 
-  // Mostly short pauses; sometimes a night or weeks away, or the wall clock turned back.
+  // Mostly short pauses; sometimes a night or weeks away, or the wall clock turned back. Under an
+  // ad, where leaving is not played, the player waits a moment instead.
   void Away() {
     double seconds = Between(1, 120);
     if (Chance(0.3)) seconds = Between(600, 12 * 3600);
     if (Chance(0.05)) seconds = Between(kDay, 30 * kDay);
     if (Chance(0.05)) seconds = -Between(60, 2 * kDay);
     seconds = std::round(seconds);
+    if (game_.services().ads.IsShowing()) return Do("wait 1");
     awaySeconds_ += static_cast<std::int64_t>(std::abs(seconds));
     Do(Format("away {0}", seconds));
   }

@@ -50,6 +50,19 @@ TEST(DriverTest, TimeAwayMovesRealTimeAndTheWallClockButNeverGameTime) {
   EXPECT_NEAR((game.clock().UtcNow() - start).TotalSeconds(), 80, 0.02);
 }
 
+// Leaving the game while an ad covers it is not played, so a script that tries is told so and the
+// ad runs on as before.
+TEST(DriverTest, GoingAwayWhileAnAdIsUpIsRefused) {
+  TestGame game;
+  game.Do("restore fixtures/early.json\ninclude play/steps/pass-title.play");
+  game.Do("tap hud/shop\nwait 2\ntap gem-ad\nexpect adSecondsLeft 5");
+  const DateTime start = game.clock().UtcNow();
+  EXPECT_THAT(game.Try("away 600"), Optional(HasSubstr("an ad is up")));
+  EXPECT_EQ(game.clock().UtcNow(), start);
+  game.Do("expect adSecondsLeft 5\nwait 5.5\nexpect adSecondsLeft null\naway 600");
+  EXPECT_NEAR((game.clock().UtcNow() - start).TotalSeconds(), 605.5, 0.05);
+}
+
 TEST(DriverTest, ATapWaitsForItsTargetAndReachesItAcrossTheMargins) {
   std::vector<std::string> clicked;
   const auto build = [&clicked](Scene& scene) {

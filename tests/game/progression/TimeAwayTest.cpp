@@ -36,6 +36,7 @@
 #include "game/village/TotalManager.h"
 #include "game/village/development/DevDataManager.h"
 #include "platform/Settings.h"
+#include "playtest/JsonPath.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -314,6 +315,80 @@ TEST(ZUVAdManager, EachSlotPaysItsRewardOnlyForAWatchedAdOrAtOnceWithAdsRemoved)
                     c.coins ? 8 * perSecond : 0);
         EXPECT_EQ(game.Get<GameSaveLoad>().data.adCntSaved, paidAds);
       }
+    }
+  }
+}
+
+// A phone often ends the game right after an ad. Each slot's ad is watched by pointer and the game
+// is killed in the frame after it pays: the next start still has what the reward changed, the
+// count of ads among it. Coins are kept within the income that may come after the save.
+TEST(ZUVAdManager, ACrashRightAfterAnAdKeepsWhatItPaid) {
+  // What the reward changes beside fields of `state`: `state` leaves decorations out.
+  enum class Also { Nothing, Coins, Parts };
+  const auto measure = [](TestGame& game, Also also) {
+    if (also == Also::Coins) return Coins(game.Get<Money>().GetMoney());
+    if (also == Also::Nothing) return 0.0;
+    const ToyDecoDataManager& items = *game.Get<GameSaveLoad>().tddm;
+    return double(std::reduce(items.toyPartsList.begin(), items.toyPartsList.end()) +
+                  std::reduce(items.decoPartsList.begin(), items.decoPartsList.end()));
+  };
+  const struct {
+    AdSlot slot;
+    std::string_view watch;                 // From the village to the press that shows the ad.
+    std::vector<std::string_view> changed;  // Fields of `state` that the reward changes.
+    Also also;
+  } cases[] = {
+      {AdSlot::Gems,
+       "tap hud/shop\nwait 2\ntap gem-ad",
+       {"gems", "player.cashTime"},
+       Also::Nothing},
+      {AdSlot::Letter,
+       "tap ad-letter\ntap ad-letter/watch",
+       {"player.gameEndLetterEffect"},
+       Also::Coins},
+      {AdSlot::Outing,
+       "away 1500\ntap outing-box\ntap outing/presents/watch",
+       {"player.outingFinishCat", "player.outingTime"},
+       Also::Coins},
+      {AdSlot::ToyBox,
+       "tap hud/shop\ndrag 270 800 270 200\nwait 1\ntap free-box",
+       {"player.toyBoxTime"},
+       Also::Parts},
+      {AdSlot::Energy,
+       "tap hud/cats\ntap add-energy\ntap energy/ad",
+       {"player.energy", "player.energyADCnt", "player.energyADTime"},
+       Also::Nothing},
+      {AdSlot::TimeAway, "away 1200\ntap hud/away\ntap away/watch", {}, Also::Coins},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << static_cast<int>(c.slot));
+    TestGame game;
+    game.Do(kVillage);
+    game.Do(kPassTitle);
+    game.Do(c.watch);
+    ASSERT_TRUE(game.services().ads.IsShowing());
+    const Json before = game.Do("state");
+    const double measuredBefore = measure(game, c.also);
+    game.Do("until player.adCntSaved 1 10");
+    const Json paid = game.Do("state");
+    const double measuredPaid = measure(game, c.also);
+    game.Crash();
+
+    const double slack =
+        c.also == Also::Coins ? 2 * Coins(game.Get<MoneyCalVal>().GetMoneySec(true)) : 0;
+    if (c.also != Also::Nothing) {
+      ASSERT_GT(measuredPaid - measuredBefore, 2 * slack);
+    }
+    EXPECT_NEAR(measure(game, c.also), measuredPaid, slack);
+
+    std::vector<std::string_view> kept = c.changed;
+    kept.insert(kept.end(), {"player.adCnt", "player.adCntSaved"});
+    for (const std::string_view path : kept) {
+      SCOPED_TRACE(path);
+      const Json* value = FindPath(paid, path);
+      ASSERT_NE(value, nullptr);
+      ASSERT_FALSE(Matches(*FindPath(before, path), *value)) << "the ad did not change it";
+      EXPECT_EQ(game.Try(Format("expect {0} {1}", path, value->Dump())), std::nullopt);
     }
   }
 }

@@ -56,7 +56,7 @@ void ZUVAdManager::SetAdManager(IZUVAdManager* adapter) {
   After(0, init);
 }
 
-void ZUVAdManager::OnStart() {
+void ZUVAdManager::InitZUVAdManager() {
   for (ADButton* button : adBtns) {
     if (!button) continue;
     const AdSlot slot = button->adNum;
@@ -239,8 +239,9 @@ void ZUVAdManager::MainThreadAction() {
     adLoadingBack->SetActive(loadingShowAd);
     if (!loadingShowAd) adLoaded = false;
   }
+  bool paid = false;
   if (adReward && watchingNum >= 0 && !rewardHandedOut_) {
-    rewardHandedOut_ = true;
+    paid = rewardHandedOut_ = true;
     Reward(AdSlot{watchingNum});
     ++adCnt;
     PlayerData& data = gsl->data;
@@ -254,6 +255,7 @@ void ZUVAdManager::MainThreadAction() {
     if (ADButton* button = ButtonOf(watchingNum)) button->SetAdButtonAvailableSetting(false);
     if (adManager && watchingNum >= 0) adManager->LoadAdManaged(watchingNum);
     if (watchingNum >= 0) Closed(AdSlot{watchingNum}, gotReward);
+    paid = paid || gotReward;
     if (raisedCapture_ && !displayed_) gsl->isCapture = false;
     raisedCapture_ = displayed_ = false;
     gotReward = false;
@@ -261,6 +263,8 @@ void ZUVAdManager::MainThreadAction() {
     watchingNum = -1;
     adClosed = false;
   }
+  // The game is often ended right after an ad, so what it paid and counted is stored at once.
+  if (paid) gsl->SaveGameData();
 }
 
 void ZUVAdManager::StampCooldown(AdSlot slot) {

@@ -24,11 +24,14 @@ class ShopManager;
 class TestCheck;
 
 // Shows rewarded ads and pays for them. The service's events are only recorded where they arrive;
-// the reward and the payment are handed out in the next frame. With ads removed, a press pays at
-// once, without an ad. A reward or a close for no ad being shown is ignored, and an ad pays once.
+// the reward and the payment are handed out in the next frame, and stored as soon as they are. With
+// ads removed, a press pays at once, without an ad. A reward or a close for no ad being shown is
+// ignored, and an ad pays once.
 class ZUVAdManager : public Component {
  public:
   void SetAdManager(IZUVAdManager* adapter);
+  // Wires the slots' buttons, the free box button's two actions among them, and starts the timer.
+  void InitZUVAdManager();
 
   bool CheckADLoaded(AdSlot num) const;
   void OnClickAdButton(AdSlot num);
@@ -83,7 +86,7 @@ class ZUVAdManager : public Component {
  private:
   REFERENCES(mm, tc, rm, ce, adLoadingBack, gsl, om, lm, ace, mcv, sm, bo);
 
-  void OnStart() override;
+  void OnStart() override { InitZUVAdManager(); }
   void OnFrame() override { MainThreadAction(); }
 
   Routine AdTimmer();
