@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/text/StringManager.h"
+#include "game/progression/letters/LetterWindow.h"
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/tutorial/TutoTextBlank.h"
 #include "game/village/development/CtrlWindow.h"
@@ -127,6 +128,10 @@ struct Kill {
   double after;  // Seconds in the step: none leaves the record one step behind.
 };
 
+void PrintTo(const Kill& kill, std::ostream* out) {
+  *out << "step " << static_cast<int>(kill.step) << " after " << kill.after << " s";
+}
+
 class TutorialKilled : public testing::TestWithParam<Kill> {};
 
 TEST_P(TutorialKilled, CanStillBeFinished) {
@@ -156,6 +161,37 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, TutorialKilled, testing::ValuesIn(Kills()),
                            return (step < 0 ? "minus" + std::to_string(-step)
                                             : std::to_string(step)) +
                                   "_after" + std::to_string(static_cast<int>(info.param.after));
+                         });
+
+class TutorialKilledLate : public testing::TestWithParam<std::optional<Kill>> {};
+
+// The golden letter comes after the tutorial whatever step a late kill left in the record, as it
+// does in a run that is never killed.
+TEST_P(TutorialKilledLate, StillBringsTheGoldenLetter) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  if (const std::optional<Kill> kill = GetParam()) {
+    player.PlayTo(kill->step);
+    game.Do("wait " + std::to_string(kill->after));
+    game.Crash();
+    player.PassTitle();
+  }
+  player.Finish();
+  // The letters come to the right of the pool.
+  game.Do("wait 600\ndrag 400 480 100 480\ntap ad-letter");
+  EXPECT_TRUE(
+      game.Get<LetterWindow>().letterWinList[static_cast<int>(LetterPanel::Ad)]->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheLastSteps, TutorialKilledLate,
+                         testing::Values(std::nullopt, Kill{TakeGrade, 0}, Kill{TakeGrade, 12},
+                                         Kill{OpenForStar, 0}, Kill{OpenForStar, 12},
+                                         Kill{TakeStar, 0}, Kill{TakeStar, 12}, Kill{Finished, 0}),
+                         [](const auto& info) {
+                           if (!info.param) return std::string("never");
+                           return std::to_string(static_cast<int>(info.param->step)) + "_after" +
+                                  std::to_string(static_cast<int>(info.param->after));
                          });
 
 TEST(Tutorial, OpeningTheFacilityWindowAgainAddsNoSecondListener) {

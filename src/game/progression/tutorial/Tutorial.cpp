@@ -83,6 +83,9 @@ void Tutorial::TutoStart() {
   for (Object* toggle : devWinToggles) SetShown(toggle, false);
 
   const TutorialStep step = ResumedStep(gsl->data.tutoNum);
+  // The ad letter's timer starts on the way into the grade; a run that resumes beyond that point
+  // never passes it again.
+  if (step > OpenForGrade) lm->LetterSettingTuTo2();
   if (step == AwaitOuting) {
     // The first cat sets off for the outing box again, which moves the tutorial on at once.
     TutoCheck(AwaitOuting);
@@ -92,7 +95,6 @@ void Tutorial::TutoStart() {
   }
 
   if (step == TakeGrade) {
-    lm->LetterSettingTuTo2();
     ShowBubble(kFacilityBubble, "Tuto14");
     ShowFinger(kFacilityFinger, true);
   } else if (step == TakeStar) {
