@@ -4,15 +4,20 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitMap.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Survey.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/text/StringManager.h"
 #include "game/progression/letters/LetterWindow.h"
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/tutorial/TutoTextBlank.h"
+#include "game/village/TotalManager.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/development/SkillBlank.h"
 #include "game/village/development/SkillDataList.h"
+#include "game/village/facilities/CtrlParent.h"
+#include "game/village/facilities/FacilityIndex.h"
 #include "playtest/Peripherals.h"
 #include "support/TestGame.h"
 
@@ -193,6 +198,55 @@ INSTANTIATE_TEST_SUITE_P(AtTheLastSteps, TutorialKilledLate,
                            return std::to_string(static_cast<int>(info.param->step)) + "_after" +
                                   std::to_string(static_cast<int>(info.param->after));
                          });
+
+// Whether a corner of the rectangle lies under something that is not part of `object`.
+bool IsCovered(const HitMap& map, const Rect& rect, const Object& object) {
+  for (const Vec2 share : {Vec2{0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}}) {
+    const Object* part = map.At(rect.At(share));
+    if (!part) continue;
+    while (part && part != &object) part = part->parent();
+    if (!part) return true;
+  }
+  return false;
+}
+
+TEST(Tutorial, AResumeAtTheStarBringsThePoolIntoView) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  player.PlayTo(TakeStar);
+  game.Do("wait 12");  // The record holds the step.
+  game.Crash();
+  player.PassTitle();
+  ASSERT_EQ(player.Step(), TakeStar);
+  game.Do("wait 1");
+
+  const Vec2 pool = game.Get<TotalManager>().devCtrlList[facility::kPool]->WorldPosition();
+  const Json camera = *game.Do("state").Find("camera");
+  EXPECT_NEAR(camera.Find("x")->Number().value(), pool.x, 1e-3);
+  EXPECT_NEAR(camera.Find("y")->Number().value(), pool.y, 1e-3);
+  EXPECT_EQ(camera.Find("size")->Number(), 20);
+
+  // The bubble over the pool is wholly in sight, and the finger points where a tap reaches it.
+  const Tutorial& tuto = game.Get<Tutorial>();
+  const TutoTextBlank& bubble = *tuto.tutoBlank[8];
+  const Survey survey = Survey::Take();
+  const HitMap map;
+  const auto said = std::ranges::find(survey.labels, bubble.text->text(), &Survey::Text::text);
+  ASSERT_NE(said, survey.labels.end()) << "the bubble is out of sight";
+  EXPECT_TRUE(HitMap::Screen().Intersection(said->rect) == said->rect);
+  EXPECT_FALSE(IsCovered(map, said->rect, bubble.object()));
+
+  const Object& finger = *tuto.fingerList[6];
+  ASSERT_TRUE(finger.IsActive() && finger.children().front()->IsActive());
+  const Vec2 tip = finger.ScreenPosition();
+  EXPECT_TRUE(std::ranges::any_of(survey.targets,
+                                  [&](const Survey::Target& target) {
+                                    return target.name == "world-ui/pool-sign" &&
+                                           target.rect.Contains(tip) && !map.At(tip);
+                                  }))
+      << "the finger points at (" << tip.x << ", " << tip.y << ")";
+}
 
 TEST(Tutorial, OpeningTheFacilityWindowAgainAddsNoSecondListener) {
   TestGame game;

@@ -100,6 +100,7 @@ void Tutorial::TutoStart() {
   } else if (step == TakeStar) {
     ShowBubble(kFacilityBubble, "Tuto16");
     ShowFinger(kFacilityFinger, true);
+    CameraToFirstFacility();
   }
   tutoUIOKText->SetText(Text("OK"));
 }
@@ -274,7 +275,7 @@ void Tutorial::EnterStep(TutorialStep step) {
       tmp = {};
       HideBubble(kGradeBubble);
       ShowBubble(kFacilityBubble, "Tuto16");
-      return CameraTo(tm->devCtrlList[facility::kPool]->WorldPosition(), kVillageZoom);
+      return CameraToFirstFacility();
 
     case TakeStar:
       ShowFinger(kFacilityFinger, false);
@@ -409,6 +410,10 @@ void Tutorial::CameraTo(Vec2 pos, float zoom) {
 
 void Tutorial::CameraToBubble(int bubble, float zoom) {
   CameraTo(tutoBlank[bubble]->WorldPosition(), zoom);
+}
+
+void Tutorial::CameraToFirstFacility() {
+  CameraTo(tm->devCtrlList[facility::kPool]->WorldPosition(), kVillageZoom);
 }
 
 void Tutorial::Listen(Listening& held, Button* button, std::function<void()> action) {
