@@ -36,6 +36,32 @@ TEST(SkillDataManager, ARefreshSpendsPointsInRotationUpToTheMaximum) {
   EXPECT_EQ(sdm.SetAndGetSkillNum(SkillId::CatPrice, true), 35);
 }
 
+template <class Field>
+std::vector<Field> Column(const std::vector<SkillData>& skills, Field SkillData::*field) {
+  std::vector<Field> column;
+  for (const SkillData& skill : skills) column.push_back(skill.*field);
+  return column;
+}
+
+TEST(SkillDataManager, ANewDataVersionRewritesIncrementsAndCostsButKeepsEachMaximum) {
+  TestGame game;
+  auto& stored = game.Get<SkillDataManager>();
+  const int maxima[] = {3, 14, 20, 1, 9, 0};
+  for (int id = 0; id < SkillId::kCount; ++id) {
+    stored.skillDataList[id] = {.skillLevel = 1, .skillData = 5, .maxLevel = maxima[id], .cost = 1};
+  }
+  stored.SaveData();
+  game.options.settingsJson = R"({"switches": {"latestVersion": "3.1.0"}})";
+  game.Restart();
+
+  const auto& skills = game.Get<SkillDataManager>().skillDataList;
+  EXPECT_THAT(Column(skills, &SkillData::maxLevel), testing::ElementsAreArray(maxima));
+  EXPECT_THAT(Column(skills, &SkillData::cost), testing::ElementsAre(3, 2, 3, 2, 3, 3));
+  EXPECT_THAT(Column(skills, &SkillData::skillData),
+              testing::ElementsAre(0.1f, 0.15f, 7, 1.2f, 0.025f, 0.025f));
+  EXPECT_THAT(Column(skills, &SkillData::skillLevel), testing::Each(0));
+}
+
 TEST(MissionDataManager, CountsPointsFromPassesOrForOldSavesFromFacilities) {
   TestGame game;
   auto& mdm = game.Get<MissionDataManager>();

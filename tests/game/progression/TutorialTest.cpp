@@ -4,14 +4,20 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitMap.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Survey.h"
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/foundation/text/StringManager.h"
+#include "game/progression/letters/LetterWindow.h"
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/tutorial/TutoTextBlank.h"
+#include "game/village/TotalManager.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/development/SkillBlank.h"
 #include "game/village/development/SkillDataList.h"
+#include "game/village/facilities/CtrlParent.h"
+#include "game/village/facilities/FacilityIndex.h"
 #include "playtest/Peripherals.h"
 #include "support/TestGame.h"
 
@@ -127,6 +133,10 @@ struct Kill {
   double after;  // Seconds in the step: none leaves the record one step behind.
 };
 
+void PrintTo(const Kill& kill, std::ostream* out) {
+  *out << "step " << static_cast<int>(kill.step) << " after " << kill.after << " s";
+}
+
 class TutorialKilled : public testing::TestWithParam<Kill> {};
 
 TEST_P(TutorialKilled, CanStillBeFinished) {
@@ -157,6 +167,86 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, TutorialKilled, testing::ValuesIn(Kills()),
                                             : std::to_string(step)) +
                                   "_after" + std::to_string(static_cast<int>(info.param.after));
                          });
+
+class TutorialKilledLate : public testing::TestWithParam<std::optional<Kill>> {};
+
+// The golden letter comes after the tutorial whatever step a late kill left in the record, as it
+// does in a run that is never killed.
+TEST_P(TutorialKilledLate, StillBringsTheGoldenLetter) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  if (const std::optional<Kill> kill = GetParam()) {
+    player.PlayTo(kill->step);
+    game.Do("wait " + std::to_string(kill->after));
+    game.Crash();
+    player.PassTitle();
+  }
+  player.Finish();
+  // The letters come to the right of the pool.
+  game.Do("wait 600\ndrag 400 480 100 480\ntap ad-letter");
+  EXPECT_TRUE(
+      game.Get<LetterWindow>().letterWinList[static_cast<int>(LetterPanel::Ad)]->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheLastSteps, TutorialKilledLate,
+                         testing::Values(std::nullopt, Kill{TakeGrade, 0}, Kill{TakeGrade, 12},
+                                         Kill{OpenForStar, 0}, Kill{OpenForStar, 12},
+                                         Kill{TakeStar, 0}, Kill{TakeStar, 12}, Kill{Finished, 0}),
+                         [](const auto& info) {
+                           if (!info.param) return std::string("never");
+                           return std::to_string(static_cast<int>(info.param->step)) + "_after" +
+                                  std::to_string(static_cast<int>(info.param->after));
+                         });
+
+// Whether a corner of the rectangle lies under something that is not part of `object`.
+bool IsCovered(const HitMap& map, const Rect& rect, const Object& object) {
+  for (const Vec2 share : {Vec2{0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}}) {
+    const Object* part = map.At(rect.At(share));
+    if (!part) continue;
+    while (part && part != &object) part = part->parent();
+    if (!part) return true;
+  }
+  return false;
+}
+
+TEST(Tutorial, AResumeAtTheStarBringsThePoolIntoView) {
+  TestGame game;
+  Newcomer player(game);
+  player.PassTitle();
+  player.PlayTo(TakeStar);
+  game.Do("wait 12");  // The record holds the step.
+  game.Crash();
+  player.PassTitle();
+  ASSERT_EQ(player.Step(), TakeStar);
+  game.Do("wait 1");
+
+  const Vec2 pool = game.Get<TotalManager>().devCtrlList[facility::kPool]->WorldPosition();
+  const Json camera = *game.Do("state").Find("camera");
+  EXPECT_NEAR(camera.Find("x")->Number().value(), pool.x, 1e-3);
+  EXPECT_NEAR(camera.Find("y")->Number().value(), pool.y, 1e-3);
+  EXPECT_EQ(camera.Find("size")->Number(), 20);
+
+  // The bubble over the pool is wholly in sight, and the finger points where a tap reaches it.
+  const Tutorial& tuto = game.Get<Tutorial>();
+  const TutoTextBlank& bubble = *tuto.tutoBlank[8];
+  const Survey survey = Survey::Take();
+  const HitMap map;
+  const auto said = std::ranges::find(survey.labels, bubble.text->text(), &Survey::Text::text);
+  ASSERT_NE(said, survey.labels.end()) << "the bubble is out of sight";
+  EXPECT_TRUE(HitMap::Screen().Intersection(said->rect) == said->rect);
+  EXPECT_FALSE(IsCovered(map, said->rect, bubble.object()));
+
+  const Object& finger = *tuto.fingerList[6];
+  ASSERT_TRUE(finger.IsActive() && finger.children().front()->IsActive());
+  const Vec2 tip = finger.ScreenPosition();
+  EXPECT_TRUE(std::ranges::any_of(survey.targets,
+                                  [&](const Survey::Target& target) {
+                                    return target.name == "world-ui/pool-sign" &&
+                                           target.rect.Contains(tip) && !map.At(tip);
+                                  }))
+      << "the finger points at (" << tip.x << ", " << tip.y << ")";
+}
 
 TEST(Tutorial, OpeningTheFacilityWindowAgainAddsNoSecondListener) {
   TestGame game;

@@ -76,7 +76,14 @@ void SkillDataManager::SaveData() { kFile.WriteUnlessEmpty(skillDataList, Settin
 
 void SkillDataManager::UpdateData(bool update) {
   if (!update && !gsl->IsDataOutdated()) return;
-  ResetLevels();
+  // A new version of the data brings its own increments and costs, but each skill keeps the
+  // maximum it was stored with.
+  for (std::size_t id = 0; id < skillDataList.size() && id < kNewSkills.size(); ++id) {
+    SkillData& skill = skillDataList[id];
+    skill.skillLevel = 0;
+    skill.skillData = kNewSkills[id].skillData;
+    skill.cost = kNewSkills[id].cost;
+  }
   int& points = gsl->data.point;
   for (int next; (next = LevelUpCheck()) != kNoSkill && skillDataList[next].cost <= points;) {
     points -= skillDataList[next].cost;

@@ -40,8 +40,9 @@ class SkillDataManager : public DataManager {
   void LoadData();
   void SaveData();
 
-  // Starts again from level 0 and spends the player's points, if the data version has changed or
-  // `update` is set. The missions must have counted those points just before.
+  // Starts again from level 0 with the current increments and costs, and spends the player's
+  // points, if the data version has changed or `update` is set. Each skill keeps its maximum. The
+  // missions must have counted those points just before.
   void UpdateData(bool update);
 
   // 0 for a skill that does not exist.

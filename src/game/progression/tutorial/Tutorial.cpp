@@ -83,6 +83,9 @@ void Tutorial::TutoStart() {
   for (Object* toggle : devWinToggles) SetShown(toggle, false);
 
   const TutorialStep step = ResumedStep(gsl->data.tutoNum);
+  // The ad letter's timer starts on the way into the grade; a run that resumes beyond that point
+  // never passes it again.
+  if (step > OpenForGrade) lm->LetterSettingTuTo2();
   if (step == AwaitOuting) {
     // The first cat sets off for the outing box again, which moves the tutorial on at once.
     TutoCheck(AwaitOuting);
@@ -92,12 +95,12 @@ void Tutorial::TutoStart() {
   }
 
   if (step == TakeGrade) {
-    lm->LetterSettingTuTo2();
     ShowBubble(kFacilityBubble, "Tuto14");
     ShowFinger(kFacilityFinger, true);
   } else if (step == TakeStar) {
     ShowBubble(kFacilityBubble, "Tuto16");
     ShowFinger(kFacilityFinger, true);
+    CameraToFirstFacility();
   }
   tutoUIOKText->SetText(Text("OK"));
 }
@@ -272,7 +275,7 @@ void Tutorial::EnterStep(TutorialStep step) {
       tmp = {};
       HideBubble(kGradeBubble);
       ShowBubble(kFacilityBubble, "Tuto16");
-      return CameraTo(tm->devCtrlList[facility::kPool]->WorldPosition(), kVillageZoom);
+      return CameraToFirstFacility();
 
     case TakeStar:
       ShowFinger(kFacilityFinger, false);
@@ -407,6 +410,10 @@ void Tutorial::CameraTo(Vec2 pos, float zoom) {
 
 void Tutorial::CameraToBubble(int bubble, float zoom) {
   CameraTo(tutoBlank[bubble]->WorldPosition(), zoom);
+}
+
+void Tutorial::CameraToFirstFacility() {
+  CameraTo(tm->devCtrlList[facility::kPool]->WorldPosition(), kVillageZoom);
 }
 
 void Tutorial::Listen(Listening& held, Button* button, std::function<void()> action) {

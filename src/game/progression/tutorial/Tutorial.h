@@ -115,6 +115,7 @@ class Tutorial : public Component {
   void ShowFinger(int finger, bool shown);
   void CameraTo(Vec2 pos, float zoom);
   void CameraToBubble(int bubble, float zoom);
+  void CameraToFirstFacility();
 
   void Listen(Listening& held, Button* button, std::function<void()> action);
   void StopListening(Listening& held);
