@@ -129,6 +129,12 @@ std::shared_ptr<const HttpCall> CurlHttpClient::Send(HttpRequest request) {
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
 
   if (request.method != HttpRequest::Method::Get) {
+    // libcurl sends a request again, by itself, when a kept connection that it went out on closes
+    // before any answer; but the backend may have acted on it by then, say redeemed a coupon. So a
+    // request that is not safe to repeat goes on a connection of its own, closed after it, and is
+    // sent once whatever becomes of it.
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
