@@ -63,7 +63,7 @@ class SilentServer {
 // that acted on a request and lost the connection before it could say so. It counts the requests.
 class DroppingServer {
  public:
-  DroppingServer() : silent_(), thread_([this] { Serve(); }) {}
+  DroppingServer() : thread_([this] { Serve(); }) {}
   ~DroppingServer() {
     stop_ = true;
     thread_.join();
