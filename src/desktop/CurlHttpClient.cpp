@@ -128,6 +128,12 @@ std::shared_ptr<const HttpCall> CurlHttpClient::Send(HttpRequest request) {
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
 
+  // libcurl sends a request again, by itself, when a kept connection that it went out on closes
+  // before any answer; but the backend may have acted on it by then, say redeemed a coupon. So each
+  // request goes on a connection of its own, closed after it, and is sent once whatever becomes of
+  // it.
+  curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
   if (request.method != HttpRequest::Method::Get) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());

@@ -10,6 +10,7 @@
 #include "backend/Store.h"
 #include "base/Json.h"
 #include "support/Certificates.h"
+#include "support/SlowClients.h"
 #include "support/TempFolder.h"
 
 namespace tovalin {
@@ -423,6 +424,53 @@ TEST(BackendLogTest, AnEncodedLineBreakOrEscapeInAPathCannotForgeALogLine) {
   EXPECT_THAT(log, Not(HasSubstr("\nPOST")));
 }
 
+// A generous wait for an answer that should come at once: a slow machine still meets it, a
+// backend whose every worker waits for slow clients does not.
+constexpr int kAnswerSeconds = 10;
+
+TEST_F(BackendServerTest, ARequestIsAnsweredWhileFortyEightClientsHoldConnections) {
+  using Kind = SlowClients::Kind;
+  const SlowClients slow(server.port(), {Kind::Idle, Kind::Headers, Kind::Body}, 16);
+  httplib::Client client("127.0.0.1", server.port());
+  client.set_read_timeout(kAnswerSeconds);
+  const httplib::Result probe = client.Get("/probe");
+  EXPECT_EQ(StatusOf(probe), 200);
+  const Account player = SignIn();
+  const httplib::Result echoed = PostMain("chatpost", "test=myPostTest", player);
+  EXPECT_EQ(echoed ? echoed->body : "", "myPostTest");
+}
+
+using BackendServerSlowTest = BackendServerTest;
+
+// Each slow client is cut off within a few seconds however it keeps the line busy, so that no
+// number of them can hold the backend for long.
+TEST_F(BackendServerSlowTest, SlowRequestsAreCutOffAtTheirDeadline) {
+  using Kind = SlowClients::Kind;
+  SlowClients slow(server.port(), {Kind::Idle, Kind::Headers, Kind::Body}, 2);
+  EXPECT_EQ(slow.ClosedWithin(30), 6);
+}
+
+TEST_F(BackendServerTest, ABodyLengthThatCannotBeIsRefusedWithoutWaitingForTheBody) {
+  const std::pair<std::string, int> kCases[] = {
+      {"Content-Length: -1", 400},
+      {"Content-Length: +5", 400},
+      {"Content-Length: many", 400},
+      {"Content-Length: 99999999999999999999999", 400},
+      {"Content-Length: 5\r\nContent-Length: 6", 400},
+      {"Content-Length: 18446744073709551615", 413},
+      {"Content-Length: 2000000", 413},
+  };
+  for (const auto& [header, status] : kCases) {
+    SCOPED_TRACE(header);
+    RawConnection connection(server.port());
+    connection.Send("POST /api1/main/chatpost HTTP/1.1\r\nHost: 127.0.0.1\r\n" + header +
+                    "\r\n\r\n");
+    const std::string answer = connection.Receive(2);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 " + std::to_string(status)));
+    EXPECT_TRUE(connection.closed());
+  }
+}
+
 TEST_F(BackendServerTest, TheProbeIsOpenAndTheRemoteValuesCanBeChanged) {
   const httplib::Result probe = Client().Get("/probe");
   EXPECT_EQ(StatusOf(probe), 200);
@@ -479,6 +527,23 @@ TEST(BackendServerTlsTest, WithACertificateItSpeaksOnlyHttps) {
   httplib::Client plain("127.0.0.1", server.port());
   plain.set_read_timeout(2);
   EXPECT_FALSE(plain.Get("/probe"));
+}
+
+TEST(BackendServerTlsTest, AnHttpsRequestIsAnsweredWhileFortyEightClientsSayNothing) {
+  const TempFolder folder;
+  const std::string certificate = folder.File("backend.pem");
+  const std::string key = folder.File("backend.key");
+  WriteCertificate(certificate, key);
+  BackendServer server(
+      {.database = folder.File("backend.sqlite"), .tls = TlsFiles{certificate, key}});
+  server.Start();
+  const SlowClients idle(server.port(), {SlowClients::Kind::Idle}, 48);
+  httplib::SSLClient client("127.0.0.1", server.port());
+  client.set_ca_cert_path(certificate);
+  client.enable_server_certificate_verification(true);
+  client.set_read_timeout(kAnswerSeconds);
+  client.set_connection_timeout(kAnswerSeconds);
+  EXPECT_EQ(StatusOf(client.Get("/probe")), 200);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
     measure.py launch BIN DISPLAY RUNS   seconds from start to the title, and CPU while unfocused
     measure.py memory PLAYTEST SCRIPT    resident memory over ten hours in the full village
+    measure.py clients BACKEND RUNS      seconds to answer a request while 48 slow clients hold on
 """
 
 import ctypes
 import json
 import os
 import shutil
+import socket
 import statistics
 import subprocess
 import sys
@@ -185,5 +187,44 @@ def memory(playtest, village_script, hours=10):
         shutil.rmtree(data, ignore_errors=True)
 
 
+def clients(backend, runs, slow=48, patience=60):
+    """Opens as many connections that say nothing, or a part of a request's headers, or all the
+    headers and a part of the body, then times a fresh request from connecting to its answer."""
+    data = tempfile.mkdtemp(prefix="tovalin-bench-")
+    server = subprocess.Popen([backend, "serve", "--db", os.path.join(data, "backend.sqlite"),
+                               "--port", "0", "--quiet"], stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(server.stdout.readline().rsplit(":", 1)[1])
+        starts = [b"", b"GET /probe HTTP/1.1\r\nX-Slow: 1\r\n",
+                  b"POST /api1/main/chatpost HTTP/1.1\r\nContent-Length: 4000\r\n\r\ntest="]
+        times = []
+        for _ in range(int(runs)):
+            held = [socket.create_connection(("127.0.0.1", port)) for _ in range(slow)]
+            for i, connection in enumerate(held):
+                connection.sendall(starts[i % len(starts)])
+            time.sleep(0.2)
+            began = time.monotonic()
+            with socket.create_connection(("127.0.0.1", port), timeout=patience) as fresh:
+                fresh.sendall(b"GET /probe HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
+                answer = b""
+                try:
+                    while chunk := fresh.recv(4096):
+                        answer += chunk
+                except socket.timeout:
+                    pass
+            times.append(time.monotonic() - began)
+            if not answer.startswith(b"HTTP/1.1 200"):
+                raise RuntimeError(f"no answer in {patience} s beside {slow} slow clients")
+            print(f"  run: answered in {times[-1] * 1000:.2f} ms")
+            for connection in held:
+                connection.close()
+        print(f"a request beside {slow} slow clients: median {statistics.median(times) * 1000:.2f} ms "
+              f"of {len(times)}")
+    finally:
+        server.terminate()
+        server.wait()
+        shutil.rmtree(data, ignore_errors=True)
+
+
 if __name__ == "__main__":
-    {"launch": launch, "memory": memory}[sys.argv[1]](*sys.argv[2:])
+    {"launch": launch, "memory": memory, "clients": clients}[sys.argv[1]](*sys.argv[2:])

@@ -6,7 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "backend/BackendServer.h"
 #include "base/Json.h"
@@ -44,11 +48,81 @@ class SilentServer {
   }
   ~SilentServer() { close(socket_); }
 
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/probe"; }
+  std::string Url(std::string_view path = "/probe") const {
+    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  }
+  int socket() const { return socket_; }
 
  private:
   int socket_;
   int port_ = 0;
+};
+
+// A server of this machine that answers the first request it reads, on a connection that it keeps
+// open, and then reads every other request whole and drops its connection without a word: a backend
+// that acted on a request and lost the connection before it could say so. It counts the requests.
+class DroppingServer {
+ public:
+  DroppingServer() : thread_([this] { Serve(); }) {}
+  ~DroppingServer() {
+    stop_ = true;
+    thread_.join();
+  }
+
+  std::string Url(std::string_view path) const { return silent_.Url(path); }
+  int requests() const { return requests_; }
+
+ private:
+  void Serve() {
+    std::vector<int> open;
+    std::vector<std::string> buffers;
+    while (!stop_) {
+      std::vector<pollfd> waiting = {{silent_.socket(), POLLIN, 0}};
+      for (int socket : open) waiting.push_back({socket, POLLIN, 0});
+      if (poll(waiting.data(), waiting.size(), 20) <= 0) continue;
+      if (waiting[0].revents & POLLIN) {
+        open.push_back(accept(silent_.socket(), nullptr, nullptr));
+        buffers.emplace_back();
+      }
+      for (std::size_t i = 1; i < waiting.size(); ++i) {
+        if (!waiting[i].revents) continue;
+        char bytes[4096];
+        const ssize_t got = recv(open[i - 1], bytes, sizeof bytes, 0);
+        if (got > 0) buffers[i - 1].append(bytes, got);
+        if (got > 0 && !Whole(buffers[i - 1])) continue;
+        if (got > 0 && ++requests_ == 1) {
+          buffers[i - 1].clear();
+          const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+          send(open[i - 1], answer.data(), answer.size(), MSG_NOSIGNAL);
+          continue;
+        }
+        close(open[i - 1]);
+        open[i - 1] = -1;
+      }
+      for (std::size_t i = open.size(); i-- > 0;) {
+        if (open[i] >= 0) continue;
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+        buffers.erase(buffers.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+    for (int socket : open) close(socket);
+  }
+
+  // Whether `bytes` hold a request's headers and all the body that they announce.
+  static bool Whole(const std::string& bytes) {
+    const std::size_t end = bytes.find("\r\n\r\n");
+    if (end == std::string::npos) return false;
+    std::size_t length = 0;
+    if (const std::size_t at = bytes.find("Content-Length: "); at < end) {
+      length = std::stoul(bytes.substr(at + 16));
+    }
+    return bytes.size() >= end + 4 + length;
+  }
+
+  SilentServer silent_;
+  std::atomic<bool> stop_ = false;
+  std::atomic<int> requests_ = 0;
+  std::thread thread_;
 };
 
 class CurlHttpClientTest : public testing::Test {
@@ -142,6 +216,26 @@ TEST(CurlHttpClientSlowTest, ASilentServerTimesOut) {
   client.Send({.url = silent.Url()});
   client.Poll();
   EXPECT_EQ(client.underWay(), 0u);
+}
+
+// A request is never sent again by itself, even when it went out on a kept connection that turned
+// out to be dead: the backend may have acted on it, and a coupon would be redeemed twice and given
+// once.
+TEST(HttpClientTest, ARequestIsSentOnceWhenItsConnectionDropsWithoutAnAnswer) {
+  const std::pair<Method, const char*> kMethods[] = {
+      {Method::Get, "GET"}, {Method::Post, "POST"}, {Method::Put, "PUT"}};
+  for (const auto& [method, name] : kMethods) {
+    SCOPED_TRACE(name);
+    const DroppingServer server;
+    CurlHttpClient client({.connectSeconds = 2, .totalSeconds = 5});
+    EXPECT_EQ(Await(client, client.Send({.url = server.Url("/probe")})).kind, Kind::Answer);
+    const HttpResult dropped = Await(
+        client, client.Send({.method = method,
+                             .url = server.Url("/api1/main/useCoupon"),
+                             .body = HttpClient::Form({{"uid", "u"}, {"tid", "CATS00000001"}})}));
+    EXPECT_EQ(dropped.kind, Kind::ConnectionError);
+    EXPECT_EQ(server.requests(), 2) << "the probe, and the request once";
+  }
 }
 
 TEST(HttpClientTest, AddressesThatTokensMustNotTravelToAreRefused) {

@@ -20,6 +20,7 @@
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
 #include "support/OnlineAccount.h"
+#include "support/SlowClients.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -92,6 +93,18 @@ TEST_F(CouponTest, ACouponPaysOnceAndASecondTryIsRefused) {
   EXPECT_EQ(gsl().data.boxCashCnt, boxes + 2);
   EXPECT_EQ(gsl().dataCash.cashCouponCnt2, coupons + 1);
   EXPECT_NEAR(Coins(game.Get<Money>().GetMoney()) - coins, 5e6, 1);
+}
+
+// Clients that hold connections to the game's own backend, sending their requests a line or a
+// byte at a time, keep no coupon waiting.
+TEST_F(CouponTest, ACouponPaysWhileSlowClientsHoldTheBackend) {
+  ASSERT_TRUE(Admin().AddCoupon("CATS2026SLOW", {.gem = 100}));
+  const int gems = Gems();
+  using Kind = SlowClients::Kind;
+  const SlowClients slow(game.services().backend->port(), {Kind::Headers, Kind::Body}, 3);
+  Confirm("CATS2026SLOW");
+  EXPECT_EQ(Alert().first, "");
+  EXPECT_EQ(Gems(), gems + 100);
 }
 
 TEST_F(CouponTest, TheControlsRefuseACodeOfAnotherLengthOrWithoutAnAccount) {
