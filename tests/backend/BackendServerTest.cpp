@@ -500,18 +500,29 @@ TEST_F(BackendServerTest, AStartThatCannotWorkSaysWhy) {
   EXPECT_EQ(uncertified.port(), 0);
 }
 
-TEST(BackendServerTlsTest, WithACertificateItSpeaksOnlyHttps) {
+// A backend with a certificate of its own, and a client that trusts it.
+class BackendServerTlsTest : public testing::Test {
+ protected:
+  BackendServerTlsTest() {
+    WriteCertificate(certificate, key);
+    server.Start();
+  }
+
+  void Trust(httplib::SSLClient& client) const {
+    client.set_ca_cert_path(certificate);
+    client.enable_server_certificate_verification(true);
+  }
+
   const TempFolder folder;
   const std::string certificate = folder.File("backend.pem");
   const std::string key = folder.File("backend.key");
-  WriteCertificate(certificate, key);
-  BackendServer server(
-      {.database = folder.File("backend.sqlite"), .tls = TlsFiles{certificate, key}});
-  server.Start();
+  BackendServer server{
+      {.database = folder.File("backend.sqlite"), .tls = TlsFiles{certificate, key}}};
+};
 
+TEST_F(BackendServerTlsTest, WithACertificateItSpeaksOnlyHttps) {
   httplib::SSLClient client("127.0.0.1", server.port());
-  client.set_ca_cert_path(certificate);
-  client.enable_server_certificate_verification(true);
+  Trust(client);
   const httplib::Result signedIn = client.Post("/auth1/anonymous", "", kForm);
   ASSERT_EQ(StatusOf(signedIn), 200);
   const Json account = Json::Parse(signedIn->body).value_or(Json());
@@ -529,18 +540,10 @@ TEST(BackendServerTlsTest, WithACertificateItSpeaksOnlyHttps) {
   EXPECT_FALSE(plain.Get("/probe"));
 }
 
-TEST(BackendServerTlsTest, AnHttpsRequestIsAnsweredWhileFortyEightClientsSayNothing) {
-  const TempFolder folder;
-  const std::string certificate = folder.File("backend.pem");
-  const std::string key = folder.File("backend.key");
-  WriteCertificate(certificate, key);
-  BackendServer server(
-      {.database = folder.File("backend.sqlite"), .tls = TlsFiles{certificate, key}});
-  server.Start();
+TEST_F(BackendServerTlsTest, AnHttpsRequestIsAnsweredWhileFortyEightClientsSayNothing) {
   const SlowClients idle(server.port(), {SlowClients::Kind::Idle}, 48);
   httplib::SSLClient client("127.0.0.1", server.port());
-  client.set_ca_cert_path(certificate);
-  client.enable_server_certificate_verification(true);
+  Trust(client);
   client.set_read_timeout(kAnswerSeconds);
   client.set_connection_timeout(kAnswerSeconds);
   EXPECT_EQ(StatusOf(client.Get("/probe")), 200);
