@@ -207,6 +207,8 @@ void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& a
                if (!Decode(record, restored)) {
                  throw Refusal{400, "the record is not a cloud record"};
                }
+               CheckText("email", restored.email);
+               CheckText("version", restored.version);
                if (!IsRestorable(restored, SheetLimits())) {
                  throw Refusal{400, "the game could not restore the record"};
                }

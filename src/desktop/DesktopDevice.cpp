@@ -34,7 +34,7 @@ DesktopDevice::DesktopDevice(std::string_view language, ProtectedStorage& storag
   utsname system{};
   uname(&system);
   info_ = {
-      .language = language.empty() ? LanguageOfLocale(UserLocale()) : std::string(language),
+      .language = language.empty() ? UsersLanguage() : std::string(language),
       .model = std::string("PC ") + system.machine,
       .type = "Desktop",
       .name = system.nodename,
@@ -44,6 +44,8 @@ DesktopDevice::DesktopDevice(std::string_view language, ProtectedStorage& storag
       .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20),
   };
 }
+
+std::string UsersLanguage() { return LanguageOfLocale(UserLocale()); }
 
 std::string LanguageOfLocale(std::string_view locale) {
   const std::string_view name = locale.substr(0, locale.find_first_of(".@:"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/Device.h"
@@ -19,6 +20,9 @@ class DesktopDevice : public Device {
  private:
   DeviceInfo info_;
 };
+
+// The language code of the user's locale.
+std::string UsersLanguage();
 
 // The language code of a locale's name: "pt_BR.UTF-8" is "pt", "zh_TW" is "zh-Hant".
 std::string LanguageOfLocale(std::string_view locale);

@@ -9,13 +9,13 @@
 #include "desktop/DesktopClock.h"
 #include "desktop/Launch.h"
 #include "desktop/Services.h"
+#include "desktop/UnopenableNotice.h"
 #include "desktop/sdl/SdlAudio.h"
 #include "desktop/sdl/SdlGraphics.h"
 #include "desktop/sdl/SdlInput.h"
 #include "desktop/sdl/SdlLinks.h"
 #include "desktop/standins/AdCardPicture.h"
 #include "engine/Runtime.h"
-#include "platform/UnopenableFile.h"
 
 namespace tovalin {
 namespace {
@@ -170,7 +170,8 @@ void PlayInWindow(LaunchOptions options) {
     WindowedGame(options).Run();
   } catch (const UnopenableFile& error) {
     // A player who started the game from a file manager sees no terminal.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tovalin", error.what(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tovalin",
+                             UnopenableNotice(error, options.language).c_str(), nullptr);
     throw;
   }
 }

@@ -12,7 +12,16 @@ namespace tovalin {
 class UnopenableFile : public std::runtime_error {
  public:
   UnopenableFile(const std::string& path, const std::string& reason)
-      : std::runtime_error("cannot open the progress in " + path + ": " + reason) {}
+      : std::runtime_error("cannot open the progress in " + path + ": " + reason),
+        path_(path),
+        reason_(reason) {}
+
+  const std::string& path() const { return path_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string path_;
+  std::string reason_;
 };
 
 }  // namespace tovalin

@@ -347,6 +347,8 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
       {"a mail row of text", [&] { return put(head + R"(,"mailRewardStateList":["x"]})"); }},
       {"a key given twice", [&] { return put(head + R"(,"money":1,"money":2})"); }},
       {"a text with U+0000", [&] { return put(head + R"(,"version":"1\u0000"})"); }},
+      {"a version with a line break", [&] { return put(head + R"(,"version":"1\n2"})"); }},
+      {"an email with an escape", [&] { return put(head + R"(,"email":"a\u001b[2J"})"); }},
       {"no uid to load", [&] { return post("loadGameData", ""); }},
       {"two uids", [&] { return post("loadGameData", uid + "&uid=" + player.uid); }},
       {"no code", [&] { return post("useCoupon", uid); }},

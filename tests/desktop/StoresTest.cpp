@@ -119,6 +119,12 @@ TEST_F(StoresTest, PreferencesThatCannotBeOpenedAreNamedAndNeverWrittenOver) {
                                           folder.File("prefs") + ": " + std::strerror(error))));
     folder.Remove("prefs.bak");
     EXPECT_THROW(Prefs(disk), UnopenableFile);
+    // A damaged record is no copy to go on with while its backup cannot be opened.
+    folder.Write("prefs.bak", record);
+    folder.Write("prefs", "damaged");
+    Refuse({"prefs.bak"}, error);
+    EXPECT_THROW(Prefs(disk), UnopenableFile);
+    folder.Write("prefs", record);
 
     disk.refusesReading = nullptr;
     EXPECT_EQ(folder.Read("prefs"), record);

@@ -26,6 +26,7 @@
 #include "game/progression/stickers/StickerBuyDataManager.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
 #include "game/progression/tutorial/Tutorial.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/cats/CatDataManager.h"
 #include "game/village/development/DevDataManager.h"
 #include "platform/GamesSignIn.h"

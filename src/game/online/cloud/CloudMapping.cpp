@@ -12,6 +12,7 @@
 #include "game/progression/skills/SkillDataManager.h"
 #include "game/progression/stickers/StickerBuyDataManager.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/cats/CatDataManager.h"
 #include "game/village/development/DevDataManager.h"
 

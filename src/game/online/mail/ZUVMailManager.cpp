@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/cloud/TutorialStep.h"
 #include "engine/draw/Particles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -17,6 +16,7 @@
 #include "game/online/prompts/ZUVRemoteConfigManager.h"
 #include "game/online/prompts/ZUVReviewManager.h"
 #include "game/progression/tutorial/Tutorial.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/facilities/FacilityIndex.h"
 
 namespace tovalin {

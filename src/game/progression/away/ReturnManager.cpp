@@ -1,7 +1,6 @@
 #include "game/progression/away/ReturnManager.h"
 
 #include "base/Format.h"
-#include "base/cloud/TutorialStep.h"
 #include "engine/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -16,6 +15,7 @@
 #include "game/progression/shop/PackageManager.h"
 #include "game/progression/skills/SkillDataManager.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
+#include "game/progression/tutorial/TutorialStep.h"
 
 namespace tovalin {
 namespace {

@@ -20,6 +20,7 @@
 #include "game/progression/shop/PackageManager.h"
 #include "game/progression/skills/SkillDataManager.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/development/DevDataManager.h"
 #include "game/village/facilities/FacilityIndex.h"
 

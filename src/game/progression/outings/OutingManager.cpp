@@ -19,6 +19,7 @@
 #include "game/progression/outings/OutingWindow.h"
 #include "game/progression/outings/SpawnBoxClick.h"
 #include "game/progression/tutorial/Tutorial.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/TotalManager.h"
 #include "game/village/cats/CatCtrl.h"
 

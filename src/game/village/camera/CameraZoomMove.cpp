@@ -18,6 +18,7 @@
 #include "game/progression/outings/OutingManager.h"
 #include "game/progression/outings/SpawnBoxClick.h"
 #include "game/progression/tutorial/Tutorial.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/Tags.h"
 #include "game/village/cats/CatCtrl.h"

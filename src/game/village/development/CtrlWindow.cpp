@@ -15,6 +15,7 @@
 #include "game/progression/missions/MissionCode.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/tutorial/Tutorial.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
 #include "game/village/development/DevDataManager.h"

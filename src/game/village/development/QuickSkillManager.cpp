@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/development/CtrlWindow.h"
 #include "game/village/development/DevDataManager.h"
 

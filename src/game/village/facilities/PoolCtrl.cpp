@@ -1,6 +1,7 @@
 #include "game/village/facilities/PoolCtrl.h"
 
 #include "game/foundation/save/GameSaveLoad.h"
+#include "game/progression/tutorial/TutorialStep.h"
 #include "game/village/cats/CatCtrl.h"
 
 namespace tovalin {

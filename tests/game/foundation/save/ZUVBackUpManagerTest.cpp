@@ -79,6 +79,9 @@ TEST_F(BackUp, AListThatCannotBeOpenedStopsTheLoadUnlessACopyIsSound) {
   refuse({".bak"});
   game.folder.Write("box/list.bytes", "damaged");
   EXPECT_THAT(Load(), testing::Pair(saved, HasSubstr(R"("code":2)")));
+  // A damaged file is no copy to go on with while the others cannot be opened.
+  refuse({".bak", ".bin"});
+  EXPECT_THROW(Load(), UnopenableFile);
   game.folder.Write("box/list.bytes", before[0]);
   refuse({"", ".bak", ".bin"});
   EXPECT_THAT([&] { Load(); }, testing::ThrowsMessage<UnopenableFile>(
