@@ -10,7 +10,11 @@
 #include "game/foundation/save/TestCheck.h"
 #include "game/online/cloud/CloudMapping.h"
 #include "game/online/cloud/GameDataManager.h"
+#include "game/progression/missions/MissionDataManager.h"
+#include "game/progression/missions/MissionManager.h"
 #include "game/progression/shop/PackageManager.h"
+#include "game/progression/skills/SkillDataManager.h"
+#include "game/village/TotalManager.h"
 #include "game/village/cats/CatDataManager.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
@@ -47,6 +51,82 @@ TEST(GameDataManager, ARestoredRecordComesBackAfterACrash) {
   sent.gameEndTime = sent.gameEndTimeOm = back.gameEndTime;
   EXPECT_EQ(ToJson(back), ToJson(sent));
   EXPECT_THAT(game.Get<PackageManager>().catList, ElementsAre(-1, -2, -3));
+}
+
+// The skill points that the player has earned: those unspent and those that the skills hold.
+int EarnedPoints(TestGame& game) {
+  int earned = game.Get<GameSaveLoad>().data.point;
+  for (const SkillData& skill : game.Get<SkillDataManager>().skillDataList)
+    earned += skill.skillLevel * skill.cost;
+  return earned;
+}
+
+// Clears missions as the player does: meets the mission shown, then presses its clear button.
+void ClearMissions(TestGame& game, int count) {
+  auto& rows = game.Get<MissionDataManager>();
+  auto& missions = game.Get<MissionManager>();
+  for (int i = 0; i < count; ++i) {
+    const MissionData& mission = rows.missionDataList.at(rows.curMissionID);
+    missions.MissionClearCheck(mission.missionCode, mission.targetNum, rows.GetActCnt());
+    ASSERT_TRUE(rows.ClearCheck(rows.curMissionID)) << "mission " << rows.curMissionID;
+    missions.ClearMission();
+  }
+}
+
+// A cloud load, and a build of another data version, count the points anew from the missions
+// cleared: each comes to what the player had earned, wherever in a pass they stood.
+TEST(GameDataManager, TheSkillPointsEarnedAreKeptByACloudLoadAndANewDataVersion) {
+  const struct {
+    const char* where;
+    const char* village;
+    int cleared;
+    int mission;
+    int earned;
+  } kCases[] = {
+      {"the start of a pass", "early.json", 0, 0, 14},
+      {"the first mission cleared", "early.json", 1, 1, 15},
+      {"the middle of a later pass", "full.json", 5, 7, 189},
+      {"the last row of a pass", "full.json", 11, 13, 195},
+      {"the start of the next pass", "full.json", 12, 0, 196},
+  };
+  for (const auto& [where, village, cleared, mission, earned] : kCases) {
+    SCOPED_TRACE(where);
+    GameData record;
+    {
+      TestGame game;
+      game.Do(std::string("restore fixtures/") + village);
+      ClearMissions(game, cleared);
+      ASSERT_EQ(game.Get<MissionDataManager>().curMissionID, mission);
+      ASSERT_EQ(EarnedPoints(game), earned);
+      record = game.Get<GameDataManager>().GetDataForSave();
+    }
+    record.uid = "player";  // Of the account that it was sent from.
+    TestGame game;
+    Restore(game, record);
+    EXPECT_EQ(game.Get<MissionDataManager>().curMissionID, mission);
+    EXPECT_EQ(EarnedPoints(game), earned) << "after a cloud load";
+    game.options.settingsJson = R"({"switches": {"latestVersion": "3.1.0"}})";
+    game.Restart();
+    EXPECT_EQ(EarnedPoints(game), earned) << "after a new data version";
+  }
+}
+
+// A device keeps the packages that it owns through a cloud load of a record without them, so
+// every record that it makes from then on names them, and the next device gets them back.
+TEST(GameDataManager, APackageThatTheDeviceOwnsStaysInEveryLaterRecord) {
+  GameData carried;
+  {
+    TestGame game;
+    game.Do("restore fixtures/full.json");
+    carried = Restore(game, Fixture("early.json"));
+    EXPECT_EQ(game.Get<TotalManager>().catList.size(), 8u);
+  }
+  EXPECT_THAT(carried.buyList, ElementsAre(6, 7, 8));
+  carried.uid = "player";
+  TestGame next;
+  EXPECT_THAT(Restore(next, carried).buyList, ElementsAre(6, 7, 8));
+  EXPECT_EQ(next.Get<TotalManager>().catList.size(), 8u);
+  EXPECT_THAT(next.Get<PackageManager>().catList, ElementsAre(-1, -2, -3));
 }
 
 // The game and the backend make one check of a cloud record: the backend keeps the records that

@@ -62,18 +62,26 @@ TEST(SkillDataManager, ANewDataVersionRewritesIncrementsAndCostsButKeepsEachMaxi
   EXPECT_THAT(Column(skills, &SkillData::skillLevel), testing::Each(0));
 }
 
+// Row 0 asks for one more facility each time that it is cleared, at the start of every pass.
 TEST(MissionDataManager, CountsPointsFromPassesOrForOldSavesFromFacilities) {
   TestGame game;
   auto& mdm = game.Get<MissionDataManager>();
   PlayerData& player = mdm.gsl->data;
   player.devCnt = 4;
-  mdm.curMissionID = 7;
-  const std::pair<const char*, int> cases[] = {{"3.0", 35}, {"2.3.1", 63}, {"", 63}, {"x.9", 63}};
-  for (const auto& [version, points] : cases) {
+  const struct {
+    const char* version;
+    int facilitiesAsked, curMissionID, points;
+  } cases[] = {
+      {"3.0", 2, 0, 0},   {"3.0", 3, 1, 1},    {"3.0", 4, 0, 28}, {"3.0", 4, 7, 21},
+      {"3.0", 4, 13, 27}, {"2.3.1", 4, 7, 49}, {"", 4, 7, 49},    {"x.9", 4, 0, 56},
+  };
+  for (const auto& [version, facilitiesAsked, curMissionID, points] : cases) {
+    SCOPED_TRACE(testing::Message() << version << ", " << facilitiesAsked << ", " << curMissionID);
     player.version = version;
-    mdm.missionDataList[0].actCnt = 4;
+    mdm.missionDataList[0].actCnt = facilitiesAsked;
+    mdm.curMissionID = curMissionID;
     mdm.UpdateData(true);
-    EXPECT_EQ(player.point, points) << version;
+    EXPECT_EQ(player.point, points);
   }
 }
 

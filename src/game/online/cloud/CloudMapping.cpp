@@ -222,6 +222,14 @@ void ApplyRecord(const GameData& received, GameSaveLoad& gsl) {
     if (product < BuyManager::kFirstPackageProduct) continue;
     gsl.pm->AddPackageFromServer(product - BuyManager::kFirstPackageProduct);
   }
+  // The packages that this device owns stay with it, so its products name them too: else every
+  // later record would leave them out, and the next device would never get them back.
+  for (const int package : gsl.pm->packageNumList) {
+    const int product = package + BuyManager::kFirstPackageProduct;
+    if (std::ranges::find(gsl.bm->items, product) == gsl.bm->items.end()) {
+      gsl.bm->items.push_back(product);
+    }
+  }
 }
 
 }  // namespace tovalin

@@ -150,14 +150,18 @@ void MissionDataManager::TakeTables() {
   canDoItAgainActCntList = tables::kStartCounts.LoadOrRebuild(platform(), tc->isTest);
 }
 
+// A point for each mission cleared: a whole pass's worth for each pass completed, and one for each
+// row already cleared in this one. The facility row's count rises as it is cleared at the start of
+// each pass, so once the current pass is under way the count holds it too.
 void MissionDataManager::CountPoints() {
   PlayerData& player = gsl->data;
   int& facilitiesAsked = missionDataList[kFacilityRow].actCnt;
   if (player.devCnt > 0 && !CountsPasses(player.version)) {
     facilitiesAsked = player.devCnt + kFacilitiesInFirstPass;
   }
-  const int passes = std::max(facilitiesAsked - kFacilitiesInFirstPass, 0);
-  player.point = passes * kPointsPerPass + curMissionID;
+  const int begun = facilitiesAsked - kFacilitiesInFirstPass;
+  const int completed = std::max(curMissionID > kFacilityRow ? begun - 1 : begun, 0);
+  player.point = completed * kPointsPerPass + curMissionID;
 }
 
 int MissionDataManager::ClearCheck(MissionCode missionCode, int targetNum, int actCnt) {
