@@ -46,17 +46,17 @@ constexpr int kLastPort = 65535;
 constexpr int kLoopThreads = 2;  // Reading, parsing and writing, for every connection.
 constexpr int kWorkers = 4;      // Working out the answers, which wait for the database.
 
-constexpr std::size_t kMaxHead = 16 << 10;   // The request line and the headers.
-constexpr std::size_t kMaxBody = 1 << 20;    // Far above any player's cloud record.
+constexpr std::size_t kMaxHead = 16 << 10;    // The request line and the headers.
+constexpr std::size_t kMaxBody = 1 << 20;     // Far above any player's cloud record.
 constexpr std::size_t kReadAhead = 64 << 10;  // Received but not yet parsed.
 constexpr std::size_t kFirstRead = 1 << 10;   // Of a kept connection's next request.
-constexpr auto kHeadTime = 5s;      // From the connection, or a next request's first byte.
-constexpr auto kIdleTime = 1s;      // A kept connection's wait for its next request.
-constexpr auto kBodyGrace = 5s;     // Before the body must keep up kLeastBodyRate.
+constexpr auto kHeadTime = 5s;              // From the connection, or a next request's first byte.
+constexpr auto kIdleTime = 1s;              // A kept connection's wait for its next request.
+constexpr auto kBodyGrace = 5s;             // Before the body must keep up kLeastBodyRate.
 constexpr double kLeastBodyRate = 8 << 10;  // Bytes a second, on average since the body began.
-constexpr auto kWriteGrace = 5s;    // For an answer, beside its size at kLeastWriteRate.
+constexpr auto kWriteGrace = 5s;            // For an answer, beside its size at kLeastWriteRate.
 constexpr double kLeastWriteRate = 64 << 10;
-constexpr auto kLingerTime = 1s;    // Reading what follows a refused request, before closing.
+constexpr auto kLingerTime = 1s;     // Reading what follows a refused request, before closing.
 constexpr auto kAcceptPause = 50ms;  // After a failed accept, such as for want of descriptors.
 constexpr rlim_t kSpareFiles = 64;   // Descriptors kept for the database and the rest.
 
@@ -147,7 +147,7 @@ Response AsResponse(ServerResponse&& answer, unsigned version, bool keepAlive) {
   return response;
 }
 
-Response Refusal(int status, unsigned version) {
+ServerResponse Failure(int status) {
   ServerResponse answer;
   switch (status) {
     case 413:
@@ -162,7 +162,7 @@ Response Refusal(int status, unsigned version) {
     default:
       answer.Set(status, "the request is malformed\n", kPlain);
   }
-  return AsResponse(std::move(answer), version, false);
+  return answer;
 }
 
 // The status that refuses a request that could not be read, or 0 when the connection just ends.
@@ -224,10 +224,9 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     parser_.emplace();
     parser_->header_limit(kMaxHead);
     parser_->body_limit(kMaxBody);
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = Self()](const ErrorCode& error, std::size_t) {
-                              self->OnHead(error);
-                            });
+    http::async_read_header(
+        stream_, buffer_, *parser_,
+        [self = Self()](const ErrorCode& error, std::size_t) { self->OnHead(error); });
   }
 
   void OnHead(const ErrorCode& error) {
@@ -235,8 +234,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     const Request& head = parser_->get();
     // Any other coding would leave the body unread, to be taken for the next request.
     if (const std::size_t codings = head.count(http::field::transfer_encoding);
-        codings > 1 || (codings == 1 && !beast::iequals(head[http::field::transfer_encoding],
-                                                        "chunked"))) {
+        codings > 1 ||
+        (codings == 1 && !beast::iequals(head[http::field::transfer_encoding], "chunked"))) {
       return Refuse(400);
     }
     if (parser_->is_done()) return Dispatch();
@@ -255,10 +254,9 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   }
 
   void ReadBody() {
-    http::async_read_some(stream_, buffer_, *parser_,
-                          [self = Self()](const ErrorCode& error, std::size_t bytes) {
-                            self->OnBody(error, bytes);
-                          });
+    http::async_read_some(
+        stream_, buffer_, *parser_,
+        [self = Self()](const ErrorCode& error, std::size_t bytes) { self->OnBody(error, bytes); });
   }
 
   void OnBody(const ErrorCode& error, std::size_t bytes) {
@@ -284,8 +282,9 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     asio::post(serving_.workers, [self = Self(), request = parser_->release()]() mutable {
       try {
         Response answer = self->Work(request);
-        asio::post(self->stream_.get_executor(),
-                   [self, answer = std::move(answer)]() mutable { self->Write(std::move(answer)); });
+        asio::post(self->stream_.get_executor(), [self, answer = std::move(answer)]() mutable {
+          self->Write(std::move(answer));
+        });
       } catch (const std::exception& failure) {
         WriteLog(LogLevel::Error, Format("answering failed: {0}", failure.what()));
         asio::post(self->stream_.get_executor(), [self] { self->Close(); });
@@ -303,7 +302,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
       answer = AsResponse(serving_.answer(AsServerRequest(request)), version, keepAlive);
     } catch (const std::exception& failure) {  // Such as an allocation that failed.
       WriteLog(LogLevel::Error, Format("{0} {1} failed: {2}", method, target, failure.what()));
-      answer = Refusal(500, version);
+      answer = AsResponse(Failure(500), version, keepAlive);
     }
     if (serving_.logRequests) {
       WriteLog(LogLevel::Info, Logged(method, target, answer.result_int()));
@@ -317,7 +316,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
       WriteLog(LogLevel::Info, Logged(head.method_string(), head.target(), status));
     }
     refused_ = true;
-    Write(Refusal(status, head.version() == 10 ? 10 : 11));
+    Write(AsResponse(Failure(status), head.version() == 10 ? 10 : 11, false));
   }
 
   void Write(Response&& answer) {
@@ -417,8 +416,7 @@ using TlsConnection = Connection<beast::ssl_stream<tcp::socket>>;
 std::unique_ptr<ssl::context> TlsContext(const TlsFiles& files) {
   auto context = std::make_unique<ssl::context>(ssl::context::tls_server);
   context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
-                       ssl::context::no_sslv3 | ssl::context::no_tlsv1 |
-                       ssl::context::no_tlsv1_1);
+                       ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
   ErrorCode error;
   context->use_certificate_chain_file(files.certificate, error);
   if (!error) context->use_private_key_file(files.privateKey, ssl::context::pem, error);
@@ -456,18 +454,19 @@ struct HttpServer::Running {
   }
 
   void Accept() {
-    acceptor.async_accept(asio::make_strand(io), [this](const ErrorCode& error, tcp::socket socket) {
-      if (!acceptor.is_open()) return;
-      if (error) {
-        pause.expires_after(kAcceptPause);
-        pause.async_wait([this](const ErrorCode& stopped) {
-          if (!stopped) Accept();
-        });
-        return;
-      }
-      Admit(std::move(socket));
-      Accept();
-    });
+    acceptor.async_accept(asio::make_strand(io),
+                          [this](const ErrorCode& error, tcp::socket socket) {
+                            if (!acceptor.is_open()) return;
+                            if (error) {
+                              pause.expires_after(kAcceptPause);
+                              pause.async_wait([this](const ErrorCode& stopped) {
+                                if (!stopped) Accept();
+                              });
+                              return;
+                            }
+                            Admit(std::move(socket));
+                            Accept();
+                          });
   }
 
   // A connection beyond the limit is closed as it leaves here.
@@ -501,16 +500,15 @@ struct HttpServer::Running {
       ErrorCode ignored;
       if (!error) waiting->socket.close(ignored);
     });
-    waiting->socket.async_wait(tcp::socket::wait_read,
-                               [this, waiting, opened](const ErrorCode& error) {
-                                 waiting->timer.cancel();
-                                 if (error || !waiting->socket.is_open()) return;
-                                 std::make_shared<TlsConnection>(
-                                     beast::ssl_stream<tcp::socket>(std::move(waiting->socket),
-                                                                    *tls),
-                                     std::move(waiting->slot), serving, opened)
-                                     ->Start();
-                               });
+    waiting->socket.async_wait(
+        tcp::socket::wait_read, [this, waiting, opened](const ErrorCode& error) {
+          waiting->timer.cancel();
+          if (error || !waiting->socket.is_open()) return;
+          std::make_shared<TlsConnection>(
+              beast::ssl_stream<tcp::socket>(std::move(waiting->socket), *tls),
+              std::move(waiting->slot), serving, opened)
+              ->Start();
+        });
   }
 
   // A handler that throws, as when memory runs out, ends only its own connection.

@@ -12,8 +12,8 @@ using ServerFields = std::vector<std::pair<std::string, std::string>>;
 
 // A request as the routes see it: whole, and within the server's limits.
 struct ServerRequest {
-  std::string method;  // As it was sent, such as "POST".
-  std::string path;    // Percent-decoded, without the query.
+  std::string method;    // As it was sent, such as "POST".
+  std::string path;      // Percent-decoded, without the query.
   ServerFields headers;  // In the order sent.
   // The query's fields and, for a url-encoded form, the body's, decoded and in the order sent.
   ServerFields params;
