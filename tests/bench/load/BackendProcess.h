@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace tovalin {
+
+// A `tovalin-backend serve` on a fresh database in a temporary folder of its own, for one run of
+// a measurement. It is stopped, and its folder removed, when this goes; the system ends it too
+// should the thread that made this die first.
+class BackendProcess {
+ public:
+  // Starts `program` and waits until it listens. Throws std::runtime_error when it does not.
+  explicit BackendProcess(const std::string& program);
+  ~BackendProcess();
+  BackendProcess(const BackendProcess&) = delete;
+  BackendProcess& operator=(const BackendProcess&) = delete;
+
+  int port() const { return port_; }
+
+  // How it ended, such as "exited with status 1", or "" while it runs.
+  std::string Ended();
+
+  // Asks it to stop and waits, killing it when it takes too long; then removes the folder. ""
+  // when it stopped as asked and in time, else what went wrong. Does nothing the second time.
+  std::string Stop();
+
+ private:
+  std::filesystem::path folder_;
+  pid_t pid_ = -1;
+  int output_ = -1;  // Its standard output, kept open so that it never writes to a closed pipe.
+  int port_ = 0;
+  int status_ = 0;  // As waitpid() gave it, once it has ended.
+};
+
+}  // namespace tovalin
