@@ -117,11 +117,15 @@ struct Serving {
   bool logRequests;
 };
 
-// The method and path of a request for the log, or dashes for those that did not arrive.
+// The decoded path of a request's target, which leaves out the query.
+std::string PathOf(std::string_view target) {
+  return DecodeUrl(target.substr(0, target.find('?')), false);
+}
+
+// A request's method, path and status for the log, with dashes for what did not arrive.
 std::string Logged(std::string_view method, std::string_view target, int status) {
   if (method.empty()) return Format("- - {0}", status);
-  return Format("{0} {1} {2}", method, DecodeUrl(target.substr(0, target.find('?')), false),
-                status);
+  return Format("{0} {1} {2}", method, PathOf(target), status);
 }
 
 ServerRequest AsServerRequest(Request& request) {
@@ -129,7 +133,7 @@ ServerRequest AsServerRequest(Request& request) {
   plain.method = request.method_string();
   const std::string_view target = request.target();
   const std::size_t query = std::min(target.find('?'), target.size());
-  plain.path = DecodeUrl(target.substr(0, query), false);
+  plain.path = PathOf(target);
   if (query < target.size()) AddFormFields(target.substr(query + 1), plain.params);
   for (const auto& field : request) plain.headers.emplace_back(field.name_string(), field.value());
   plain.body = std::move(request.body());
@@ -301,7 +305,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     try {
       answer = AsResponse(serving_.answer(AsServerRequest(request)), version, keepAlive);
     } catch (const std::exception& failure) {  // Such as an allocation that failed.
-      WriteLog(LogLevel::Error, Format("{0} {1} failed: {2}", method, target, failure.what()));
+      WriteLog(LogLevel::Error,
+               Format("{0} {1} failed: {2}", method, PathOf(target), failure.what()));
       answer = AsResponse(Failure(500), version, keepAlive);
     }
     if (serving_.logRequests) {
@@ -454,19 +459,19 @@ struct HttpServer::Running {
   }
 
   void Accept() {
-    acceptor.async_accept(asio::make_strand(io),
-                          [this](const ErrorCode& error, tcp::socket socket) {
-                            if (!acceptor.is_open()) return;
-                            if (error) {
-                              pause.expires_after(kAcceptPause);
-                              pause.async_wait([this](const ErrorCode& stopped) {
-                                if (!stopped) Accept();
-                              });
-                              return;
-                            }
-                            Admit(std::move(socket));
-                            Accept();
-                          });
+    acceptor.async_accept(
+        asio::make_strand(io), [this](const ErrorCode& error, tcp::socket socket) {
+          if (!acceptor.is_open()) return;
+          if (error) {
+            pause.expires_after(kAcceptPause);
+            pause.async_wait([this](const ErrorCode& stopped) {
+              if (!stopped) Accept();
+            });
+            return;
+          }
+          Accept();  // First, so that a connection that cannot be admitted stops no other.
+          Admit(std::move(socket));
+        });
   }
 
   // A connection beyond the limit is closed as it leaves here.
@@ -532,14 +537,14 @@ struct HttpServer::Running {
   }
 
   // In this order, so that what a connection refers to outlives it: connections end with the
-  // loop's work, and the workers' work, which holds connections, ends first.
+  // work that holds them, the workers' first and then the loop's.
   Admission admission;
   std::unique_ptr<ssl::context> tls;
+  Serving serving;  // Refers to the workers before they are there, but uses them only after.
   asio::io_context io{kLoopThreads};
   tcp::acceptor acceptor{io};
   asio::steady_timer pause{io};
   asio::thread_pool workers{kWorkers};
-  Serving serving;
   std::vector<std::thread> loops;
 };
 
