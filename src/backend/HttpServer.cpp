@@ -7,7 +7,6 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -128,6 +127,7 @@ std::string Logged(std::string_view method, std::string_view target, int status)
   return Format("{0} {1} {2}", method, PathOf(target), status);
 }
 
+// Takes the request's body.
 ServerRequest AsServerRequest(Request& request) {
   ServerRequest plain;
   plain.method = request.method_string();
