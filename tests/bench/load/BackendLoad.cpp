@@ -182,6 +182,8 @@ std::string WhatFailed(const Reply& reply, const Settings& settings) {
       return "could not connect";
     case Reply::Fault::ConnectTimedOut:
       return Format("not connected within {0} s", settings.timeout);
+    case Reply::Fault::HandshakeFailed:
+      return "failed the TLS handshake";
     case Reply::Fault::SendTimedOut:
       return Format("not taken within {0} s", settings.timeout);
     case Reply::Fault::AnswerTimedOut:
