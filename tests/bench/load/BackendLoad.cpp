@@ -6,13 +6,19 @@
 //                   connecting to the end of its answer
 //   /probe beside   the latency of /probe from another address while one client holds thousands
 //   held            of connections open and says nothing on them
+//   /probe on a     the latency of /probe sent again and again on one connection kept open, each
+//   kept            time once the answer to the one before is whole, from sending it to the end
+//   connection      of its answer, for the 2nd request on a connection and later ones
+//   /probe over     the same over HTTPS, to a server with a certificate of its own: on a new
+//   HTTPS           connection each time, from connecting to the end of the answer with the
+//                   handshake between, and on one kept connection, 2nd request and later
 //
-// Every request goes on a connection of its own that is closed after its answer, as the game's
-// client sends them. Each figure is the median of several runs. A request that fails (no answer
-// in time, a connection cut off, a status other than 200, a load that is not the record saved) is
-// counted and reported. The program exits with 1 when a save or a load failed, since the figures
-// then measure something else, or when the server did not stop when asked; a probe that fails
-// only counts against its own figure.
+// Every request but those on a kept connection goes on a connection of its own that is closed
+// after its answer, as the game's client sends them. Each figure is the median of several runs. A
+// request that fails (no answer in time, a connection cut off, a status other than 200, a load that
+// is not the record saved) is counted and reported. The program exits with 1 when a save or a load
+// failed, since the figures then measure something else, or when the server did not stop when
+// asked; a probe that fails only counts against its own figure.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -29,6 +35,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -49,6 +56,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kProbeAddress = "127.0.0.2";  // Apart from the held connections.
 constexpr const char* kJson = "application/json";
 constexpr const char* kForm = "application/x-www-form-urlencoded";
+constexpr std::string_view kProbeAnswer = "ok\n";
 constexpr double kMedian = 0.5;
 constexpr double kTail = 0.99;
 constexpr double kMillisecond = 1e-3;
@@ -69,6 +77,8 @@ constexpr std::string_view kUsage = R"(tovalin-backend-load BACKEND RECORD [OPTI
   --warm-up S            how long each save+load run goes before that (1)
   --held N               connections held open beside the probes (10000)
   --probes N             probes beside them, 25 ms apart (200)
+  --in-turn N            probes one after another in each run on a kept connection and over
+                         HTTPS (200)
   --timeout S            a request's time to connect and be answered, else it fails (30)
 )";
 
@@ -81,6 +91,7 @@ struct Settings {
   double warmUp = 1;
   std::size_t held = 10000;
   std::size_t probes = 200;
+  std::size_t inTurn = 200;
   double timeout = 30;
 };
 
@@ -182,6 +193,8 @@ std::string WhatFailed(const Reply& reply, const Settings& settings) {
       return "could not connect";
     case Reply::Fault::ConnectTimedOut:
       return Format("not connected within {0} s", settings.timeout);
+    case Reply::Fault::HandshakeFailed:
+      return "failed the TLS handshake";
     case Reply::Fault::SendTimedOut:
       return Format("not taken within {0} s", settings.timeout);
     case Reply::Fault::AnswerTimedOut:
@@ -457,6 +470,128 @@ bool MeasureProbes(const Settings& settings) {
   return sound;
 }
 
+// Whether the probes in turn go on one connection for as long as the server keeps it, or each on
+// a new one.
+enum class Kept { No, Yes };
+
+// What one run of probes in turn saw.
+struct InTurnRun {
+  std::vector<double> latencies;  // Of those that count; kFailed for a failed probe.
+  Failures failures;
+  std::size_t probes = 0;            // Sent, or counted as failed without being sent.
+  std::vector<std::size_t> keptFor;  // The answers on each connection that the server closed.
+  std::string trouble;               // What was wrong with the server, if anything.
+};
+
+bool TimedOut(Reply::Fault fault) {
+  return fault == Reply::Fault::ConnectTimedOut || fault == Reply::Fault::SendTimedOut ||
+         fault == Reply::Fault::AnswerTimedOut;
+}
+
+// Sends the probes one after another, each once the one before is answered. On a kept connection
+// the first probe on each connection does not count, and a new connection is opened whenever the
+// server closes one. The run ends at the first probe that times out, so that a server that stops
+// answering holds it up once only.
+InTurnRun ProbeInTurn(const Settings& settings, BackendProcess::Scheme scheme, Kept kept) {
+  BackendProcess backend(settings.backend, scheme);
+  // The client trusts the server's own certificate, checked as any other would be.
+  std::optional<TlsClient> tls;
+  if (scheme == BackendProcess::Scheme::Https) tls.emplace(backend.certificate());
+  const Route route{kLoopback, backend.port(), ""};
+  const std::string probe = Request("GET", "/probe", route);
+  InTurnRun run;
+  std::optional<Connection> connection;
+  std::size_t answered = 0;  // On this connection.
+  const auto retire = [&] {
+    const bool closedByServer =
+        connection->fault() == Reply::Fault::None && !connection->Reusable();
+    if (kept == Kept::Yes && closedByServer) run.keptFor.push_back(answered);
+    connection.reset();
+    answered = 0;
+  };
+  while (run.probes < settings.inTurn && !interrupted) {
+    ++run.probes;
+    if (connection && (kept == Kept::No || !connection->Reusable())) retire();
+    const Clock::time_point began = Clock::now();
+    const Clock::time_point deadline = began + Span(settings.timeout);
+    const bool first = !connection;
+    if (first) connection.emplace(route, tls ? &*tls : nullptr, deadline);
+    const Reply reply = connection->Ask(probe, deadline);
+    const double took = Since(began);
+    std::string failure = WhatFailed(reply, settings);
+    if (failure.empty() && reply.body != kProbeAnswer) failure = "answered another body";
+    if (!failure.empty()) {
+      ++run.failures[failure];
+      run.latencies.push_back(kFailed);
+    } else {
+      ++answered;
+      if (kept == Kept::No || !first) run.latencies.push_back(took);
+    }
+    if (TimedOut(reply.fault) && run.probes < settings.inTurn) {
+      const std::size_t left = settings.inTurn - run.probes;
+      run.failures["not sent after one timed out"] += left;
+      run.latencies.insert(run.latencies.end(), left, kFailed);
+      run.probes = settings.inTurn;
+    }
+  }
+  if (connection) retire();
+  run.trouble = backend.Stop();
+  return run;
+}
+
+// "after 5 answers each time", or "after 3 to 5 answers".
+std::string ClosedAfter(const std::vector<std::size_t>& keptFor) {
+  const auto [fewest, most] = std::ranges::minmax(keptFor);
+  if (fewest == most) {
+    return most == 1 ? "after each answer" : Format("after {0} answers each time", most);
+  }
+  return Format("after {0} to {1} answers", fewest, most);
+}
+
+// Prints each run and then their medians; whether the server stopped when asked each time.
+bool MeasureInTurn(const Settings& settings, BackendProcess::Scheme scheme, Kept kept,
+                   std::string_view figure) {
+  std::vector<InTurnRun> runs;
+  Failures failures;
+  std::size_t probes = 0;
+  std::vector<std::size_t> keptFor;
+  bool sound = true;
+  for (int i = 1; i <= settings.repeats && !interrupted; ++i) {
+    const InTurnRun& run = runs.emplace_back(ProbeInTurn(settings, scheme, kept));
+    std::string line =
+        Format("  run {0}: p50 {1}, p99 {2}, max {3} over {4} probes, {5} of {6} failed", i,
+               Latency(Percentile(run.latencies, kMedian)),
+               Latency(Percentile(run.latencies, kTail)), Latency(Percentile(run.latencies, 1)),
+               run.latencies.size(), Total(run.failures), run.probes);
+    if (!run.failures.empty()) line += " (" + Reasons(run.failures) + ")";
+    if (!run.keptFor.empty()) {
+      line += Format("; the server closed the connection {0} times, {1}", run.keptFor.size(),
+                     ClosedAfter(run.keptFor));
+    }
+    std::cout << line << std::endl;
+    if (!run.trouble.empty()) std::cout << "  !! the server " << run.trouble << std::endl;
+    sound = sound && run.trouble.empty();
+    Add(failures, run.failures);
+    probes += run.probes;
+    keptFor.insert(keptFor.end(), run.keptFor.begin(), run.keptFor.end());
+  }
+  if (runs.empty()) return true;
+  const auto percentile = [](double fraction) {
+    return [fraction](const InTurnRun& run) { return Percentile(run.latencies, fraction); };
+  };
+  std::string line =
+      Format("{0}: p50 {1}, p99 {2}, max {3}, {4} of {5} failed (median of {6}", figure,
+             Latency(MedianOf(runs, percentile(kMedian))),
+             Latency(MedianOf(runs, percentile(kTail))), Latency(MedianOf(runs, percentile(1))),
+             Thousands(Total(failures)), Thousands(probes), Runs(runs.size()));
+  if (!keptFor.empty()) line += "; the server closed the connection " + ClosedAfter(keptFor);
+  std::cout << line << ")" << std::endl;
+  if (!failures.empty()) {
+    std::cout << Format("!! FAILED: {0}", Reasons(failures)) << std::endl;
+  }
+  return sound;
+}
+
 // The held connections and the server's side of them need many more files open than the usual
 // soft limit allows; the hard limit is as far as a program may raise it by itself.
 void RaiseOpenFileLimit() {
@@ -503,6 +638,8 @@ Settings ParseSettings(int argc, char** argv) {
       settings.held = Parsed<std::size_t>(argument, value);
     } else if (argument == "--probes") {
       settings.probes = Parsed<std::size_t>(argument, value);
+    } else if (argument == "--in-turn") {
+      settings.inTurn = Parsed<std::size_t>(argument, value);
     } else if (argument == "--timeout") {
       settings.timeout = Parsed<double>(argument, value);
     } else {
@@ -547,6 +684,18 @@ int main(int argc, char** argv) {
       sound = MeasureSaveAndLoad(settings, record, clients) && sound;
     }
     if (settings.probes > 0) sound = MeasureProbes(settings) && sound;
+    if (settings.inTurn > 0) {
+      using enum BackendProcess::Scheme;
+      sound =
+          MeasureInTurn(settings, Http, Kept::Yes, "/probe on a kept connection, 2nd and later") &&
+          sound;
+      sound =
+          MeasureInTurn(settings, Https, Kept::No, "/probe over HTTPS, a new connection each") &&
+          sound;
+      sound = MeasureInTurn(settings, Https, Kept::Yes,
+                            "/probe over HTTPS on a kept connection, 2nd and later") &&
+              sound;
+    }
     if (interrupted) return kInterrupted;
     return sound ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

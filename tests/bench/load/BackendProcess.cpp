@@ -10,9 +10,15 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include "base/Format.h"
 
@@ -25,6 +31,8 @@ constexpr auto kStartTime = std::chrono::seconds(10);  // Until it says where it
 constexpr auto kStopTime = std::chrono::seconds(10);   // From SIGTERM until it is killed.
 constexpr auto kWaitStep = std::chrono::milliseconds(5);
 constexpr std::string_view kListening = "Listening on http://127.0.0.1:";
+constexpr std::string_view kListeningSecurely = "Listening on https://127.0.0.1:";
+constexpr long kCertificateLife = 24 * 60 * 60;  // Seconds; a run takes far less.
 constexpr int kExecFailed = 127;
 
 std::filesystem::path MakeFolder() {
@@ -39,6 +47,40 @@ std::string Describe(int status) {
   if (WIFEXITED(status)) return Format("exited with status {0}", WEXITSTATUS(status));
   if (WIFSIGNALED(status)) return Format("ended by signal {0}", WTERMSIG(status));
   return "ended";
+}
+
+// Writes a new self-signed certificate for 127.0.0.1, on an EC P-256 key, and the key, as PEM
+// files; throws std::runtime_error when it cannot.
+void WriteCertificate(const std::string& certificateFile, const std::string& keyFile) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  if (!key || !certificate) throw std::runtime_error("cannot make a key and a certificate");
+  X509* made = certificate.get();
+  X509_set_version(made, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(made), 1);
+  X509_gmtime_adj(X509_getm_notBefore(made), -60);
+  X509_gmtime_adj(X509_getm_notAfter(made), kCertificateLife);
+  X509_set_pubkey(made, key.get());
+  X509_NAME* name = X509_get_subject_name(made);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(made, name);
+  X509_EXTENSION* address =
+      X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+  const bool named = address && X509_add_ext(made, address, -1) == 1;
+  X509_EXTENSION_free(address);
+  if (!named || X509_sign(made, key.get(), EVP_sha256()) <= 0) {
+    throw std::runtime_error("cannot sign a certificate");
+  }
+
+  const auto write = [](const std::string& file, auto&& print) {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new_file(file.c_str(), "w"), BIO_free);
+    if (!out || print(out.get()) != 1) throw std::runtime_error("cannot write " + file);
+  };
+  write(certificateFile, [made](BIO* out) { return PEM_write_bio_X509(out, made); });
+  write(keyFile, [&key](BIO* out) {
+    return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  });
 }
 
 // Its first line, which says where it listens, or what came before it went quiet or ended.
@@ -59,8 +101,22 @@ std::string FirstLine(int output) {
 
 }  // namespace
 
-BackendProcess::BackendProcess(const std::string& program) : folder_(MakeFolder()) {
+BackendProcess::BackendProcess(const std::string& program, Scheme scheme) : folder_(MakeFolder()) {
   const std::string database = (folder_ / "backend.sqlite").string();
+  std::vector<const char*> arguments = {program.c_str(), "serve", "--db",   database.c_str(),
+                                        "--port",        "0",     "--quiet"};
+  const std::string key = (folder_ / "key.pem").string();
+  if (scheme == Scheme::Https) {
+    certificate_ = (folder_ / "certificate.pem").string();
+    try {
+      WriteCertificate(certificate_, key);
+    } catch (...) {
+      std::filesystem::remove_all(folder_);
+      throw;
+    }
+    arguments.insert(arguments.end(), {"--cert", certificate_.c_str(), "--key", key.c_str()});
+  }
+  arguments.push_back(nullptr);
   int pipe[2];
   if (pipe2(pipe, O_CLOEXEC) != 0) {
     std::filesystem::remove_all(folder_);
@@ -76,9 +132,7 @@ BackendProcess::BackendProcess(const std::string& program) : folder_(MakeFolder(
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    const char* arguments[] = {program.c_str(), "serve", "--db",    database.c_str(),
-                               "--port",        "0",     "--quiet", nullptr};
-    execv(program.c_str(), const_cast<char* const*>(arguments));
+    execv(program.c_str(), const_cast<char* const*>(arguments.data()));
     _exit(kExecFailed);
   }
   close(pipe[1]);
@@ -88,7 +142,8 @@ BackendProcess::BackendProcess(const std::string& program) : folder_(MakeFolder(
     throw std::runtime_error("cannot start " + program);
   }
   const std::string line = FirstLine(output_);
-  if (line.starts_with(kListening)) port_ = std::atoi(line.c_str() + kListening.size());
+  const std::string_view listening = scheme == Scheme::Https ? kListeningSecurely : kListening;
+  if (line.starts_with(listening)) port_ = std::atoi(line.c_str() + listening.size());
   if (port_ <= 0) {
     const std::string ended = Ended();
     Stop();
