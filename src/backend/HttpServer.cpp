@@ -429,8 +429,9 @@ std::unique_ptr<ssl::context> TlsContext(const TlsFiles& files) {
     throw std::runtime_error(Format("cannot use the certificate {0} with the key {1}",
                                     files.certificate, files.privateKey));
   }
-  // The key exchanges whose handshakes cost least, whatever the system's settings put first.
-  SSL_CTX_set1_groups_list(context->native_handle(), "X25519:P-256:P-384");
+  // The key exchanges whose handshakes cost least, and one of which every client has: a client
+  // that offers another first, as a system's settings may make it, is asked for one of these.
+  SSL_CTX_set1_groups_list(context->native_handle(), "X25519:P-256");
   return context;
 }
 

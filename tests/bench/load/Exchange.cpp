@@ -144,6 +144,9 @@ TlsClient::TlsClient(const std::string& certificateFile)
     throw std::runtime_error("cannot trust the certificate " + certificateFile);
   }
   SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, nullptr);
+  // The key exchanges that the library offers unless a system's settings say otherwise, as a
+  // player's machine offers them.
+  SSL_CTX_set1_groups_list(context_, "X25519:P-256:X448:P-521:P-384");
   SSL_CTX_set_session_cache_mode(context_, SSL_SESS_CACHE_OFF);
   // A server that closes without saying so in TLS ends the answer as a plain one would.
   SSL_CTX_set_options(context_, SSL_OP_NO_TICKET | SSL_OP_IGNORE_UNEXPECTED_EOF);
