@@ -447,10 +447,10 @@ TEST(BackendLogTest, ALogLineHoldsTheMethodPathAndStatusAlone) {
 // backend whose every worker waits for slow clients does not.
 constexpr int kAnswerSeconds = 10;
 
-// More clients than there are threads, each holding a connection without finishing its request.
-TEST_F(BackendServerTest, ARequestIsAnsweredWhileHundredsOfClientsHoldConnections) {
+// A thousand clients, each holding a connection without finishing its request.
+TEST_F(BackendServerTest, ARequestIsAnsweredWhileAThousandClientsHoldConnections) {
   using Kind = SlowClients::Kind;
-  const SlowClients idle(server.port(), {Kind::Idle}, 300);
+  const SlowClients idle(server.port(), {Kind::Idle}, 1000);
   const SlowClients slow(server.port(), {Kind::Headers, Kind::Body}, 16);
   httplib::Client client("127.0.0.1", server.port());
   client.set_read_timeout(kAnswerSeconds);
