@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -12,8 +14,18 @@ using namespace tovalin;
 constexpr int kFailure = 1;
 constexpr std::size_t kCouponLetters = 12;  // What the game's coupon panel takes.
 
+// Each connection takes a descriptor, so the server may open as many as the system lets it.
+void RaiseFileLimit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+}
+
 // Answers until the program is interrupted or terminated.
 void Serve(const BackendServer::Options& options, int port) {
+  RaiseFileLimit();
   sigset_t stopping;
   sigemptyset(&stopping);
   sigaddset(&stopping, SIGINT);

@@ -1,9 +1,8 @@
 #include "backend/Api.h"
 
-#include <httplib.h>
-
 #include <limits>
 
+#include "backend/Routes.h"
 #include "backend/SheetLimits.h"
 #include "backend/Store.h"
 #include "backend/StrictJson.h"
@@ -16,8 +15,8 @@
 namespace tovalin {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
+using Request = ServerRequest;
+using Response = ServerResponse;
 
 constexpr std::size_t kMaxText = 256;     // Ids, codes, names and device texts.
 constexpr std::size_t kMaxSecret = 1024;  // A games-service player's secret.
@@ -51,17 +50,15 @@ void CheckText(std::string_view name, std::string_view text, std::size_t limit =
 
 // A form field or query value that is given once and is not empty.
 std::string Field(const Request& request, const char* name, std::size_t limit = kMaxText) {
-  if (request.get_param_value_count(name) != 1) {
-    throw Refusal{400, std::string("one ") + name + " is needed"};
-  }
-  std::string value = request.get_param_value(name);
+  if (request.ParamCount(name) != 1) throw Refusal{400, std::string("one ") + name + " is needed"};
+  std::string value(request.Param(name));
   if (value.empty()) throw Refusal{400, std::string(name) + " is empty"};
   CheckText(name, value, limit);
   return value;
 }
 
 Json BodyObject(const Request& request) {
-  if (!request.get_header_value("Content-Type").starts_with(kJson)) {
+  if (!request.Header("Content-Type").starts_with(kJson)) {
     throw Refusal{415, "the body must be JSON"};
   }
   std::optional<Json> json = Json::Parse(request.body);
@@ -84,9 +81,8 @@ void CheckOwn(const std::string& caller, std::string_view uid) {
   if (uid != caller) throw Refusal{403, "uid is another account than the token's"};
 }
 
-void Answer(Response& response, const std::string& body, const char* type = kPlain) {
-  response.status = 200;
-  response.set_content(body, type);
+void Answer(Response& response, std::string body, const char* type = kPlain) {
+  response.Set(200, std::move(body), type);
 }
 
 void AnswerRecord(Response& response, const auto& record) {
@@ -96,15 +92,15 @@ void AnswerRecord(Response& response, const auto& record) {
 void AnswerFlag(Response& response, bool flag) { Answer(response, flag ? "true" : "false"); }
 
 std::optional<std::string> BearerToken(const Request& request) {
-  if (request.get_header_value_count("Authorization") != 1) return std::nullopt;
-  const std::string& header = request.get_header_value("Authorization");
+  if (request.HeaderCount("Authorization") != 1) return std::nullopt;
+  const std::string_view header = request.Header("Authorization");
   if (!header.starts_with(kBearer)) return std::nullopt;
-  std::string token = header.substr(kBearer.size());
+  std::string token(header.substr(kBearer.size()));
   if (token.empty() || token.size() > kMaxText) return std::nullopt;
   return token;
 }
 
-using Handler = std::function<void(const Request&, Response&)>;
+using Handler = Routes::Handler;
 // A request from a signed-in account: the one that its token signs in.
 struct Call {
   const Request& request;
@@ -113,25 +109,24 @@ struct Call {
 };
 using SignedHandler = std::function<void(const Call&)>;
 
-httplib::Server::Handler Guarded(Handler handler) {
+Handler Guarded(Handler handler) {
   return [handler = std::move(handler)](const Request& request, Response& response) {
     try {
       handler(request, response);
     } catch (const Refusal& refusal) {
-      response.status = refusal.status;
-      response.set_content(refusal.reason + '\n', kPlain);
+      response.Set(refusal.status, refusal.reason + '\n', kPlain);
     }
   };
 }
 
 // Runs the handler for the account that the request's token signs in.
-httplib::Server::Handler SignedIn(Store& store, SignedHandler handler) {
+Handler SignedIn(Store& store, SignedHandler handler) {
   return Guarded(
       [&store, handler = std::move(handler)](const Request& request, Response& response) {
         const std::optional<std::string> token = BearerToken(request);
         const std::optional<std::string> caller = token ? store.AccountOf(*token) : std::nullopt;
         if (!caller) {
-          response.set_header("WWW-Authenticate", "Bearer");
+          response.headers.emplace_back("WWW-Authenticate", "Bearer");
           throw Refusal{401, "sign in first"};
         }
         handler({request, response, *caller});
@@ -152,18 +147,18 @@ void CheckUser(const UserRecord& user) {
   }
 }
 
-void AddSignInRoutes(httplib::Server& server, Store& store) {
-  server.Post("/auth1/anonymous", Guarded([&store](const Request&, Response& response) {
+void AddSignInRoutes(Routes& routes, Store& store) {
+  routes.Post("/auth1/anonymous", Guarded([&store](const Request&, Response& response) {
                 AnswerRecord(response, store.SignInAnonymously());
               }));
-  server.Post("/auth1/player", Guarded([&store](const Request& request, Response& response) {
+  routes.Post("/auth1/player", Guarded([&store](const Request& request, Response& response) {
                 const std::string player = Field(request, "player");
                 const std::string secret = Field(request, "secret", kMaxSecret);
                 const std::optional<SignInReply> reply = store.SignInAsPlayer(player, secret);
                 if (!reply) throw Refusal{401, "the secret is not the player's"};
                 AnswerRecord(response, *reply);
               }));
-  server.Post("/auth1/link", SignedIn(store, [&store](const Call& call) {
+  routes.Post("/auth1/link", SignedIn(store, [&store](const Call& call) {
                 const std::string player = Field(call.request, "player");
                 const std::string secret = Field(call.request, "secret", kMaxSecret);
                 switch (store.LinkPlayer(call.caller, player, secret)) {
@@ -176,27 +171,27 @@ void AddSignInRoutes(httplib::Server& server, Store& store) {
                     throw Refusal{409, "the account has a player already"};
                 }
               }));
-  server.Get("/auth1/account", SignedIn(store, [&store](const Call& call) {
+  routes.Get("/auth1/account", SignedIn(store, [&store](const Call& call) {
                AnswerRecord(call.response, *store.FindAccount(call.caller));
              }));
-  server.Post("/auth1/signOut", SignedIn(store, [&store](const Call& call) {
+  routes.Post("/auth1/signOut", SignedIn(store, [&store](const Call& call) {
                 store.SignOut(*BearerToken(call.request));
                 AnswerFlag(call.response, true);
               }));
-  server.Post("/auth1/delete", SignedIn(store, [&store](const Call& call) {
+  routes.Post("/auth1/delete", SignedIn(store, [&store](const Call& call) {
                 store.DeleteAccount(call.caller);
                 AnswerFlag(call.response, true);
               }));
 }
 
-void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& at) {
-  server.Post(at + "loadGameData", SignedIn(store, [&store](const Call& call) {
+void AddRecordRoutes(Routes& routes, Store& store, const std::string& at) {
+  routes.Post(at + "loadGameData", SignedIn(store, [&store](const Call& call) {
                 CheckOwn(call.caller, Field(call.request, "uid"));
                 const std::optional<std::string> record = store.CloudRecord(call.caller);
                 if (!record) throw Refusal{404, "no cloud record"};
                 Answer(call.response, *record, kJson);
               }));
-  server.Put(at + "saveGameData", SignedIn(store, [&store](const Call& call) {
+  routes.Put(at + "saveGameData", SignedIn(store, [&store](const Call& call) {
                const Json record = BodyObject(call.request);
                const Json* uid = record.Find("uid");
                if (uid == nullptr || uid->As<std::string>() == nullptr) {
@@ -217,7 +212,7 @@ void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& a
                }
                AnswerFlag(call.response, true);
              }));
-  server.Post(at + "newUserCreate", SignedIn(store, [&store](const Call& call) {
+  routes.Post(at + "newUserCreate", SignedIn(store, [&store](const Call& call) {
                 UserRecord user = BodyRecord<UserRecord>(call.request);
                 CheckOwn(call.caller, user.uid);
                 CheckUser(user);
@@ -225,33 +220,33 @@ void AddRecordRoutes(httplib::Server& server, Store& store, const std::string& a
                 store.PutUser(user);
                 AnswerFlag(call.response, true);
               }));
-  server.Post(at + "newUserInvenCreate", SignedIn(store, [&store](const Call& call) {
+  routes.Post(at + "newUserInvenCreate", SignedIn(store, [&store](const Call& call) {
                 const GoodsRecord goods = BodyRecord<GoodsRecord>(call.request);
                 CheckOwn(call.caller, goods.uid);
                 store.PutGoods(goods);
                 AnswerFlag(call.response, true);
               }));
-  server.Get(at + "userDataReturn", SignedIn(store, [&store](const Call& call) {
+  routes.Get(at + "userDataReturn", SignedIn(store, [&store](const Call& call) {
                CheckOwn(call.caller, Field(call.request, "uid"));
                const std::optional<UserRecord> user = store.User(call.caller);
                if (!user) throw Refusal{404, "no user record"};
                AnswerRecord(call.response, *user);
              }));
-  server.Post(at + "userChange", SignedIn(store, [&store](const Call& call) {
+  routes.Post(at + "userChange", SignedIn(store, [&store](const Call& call) {
                 const std::string from = Field(call.request, "email");
                 const std::string to = Field(call.request, "email2");
                 CheckOwn(call.caller, Field(call.request, "uid"));
                 AnswerFlag(call.response, store.ChangeUserEmail(call.caller, from, to));
               }));
-  server.Post(at + "testinit", SignedIn(store, [&store](const Call& call) {
+  routes.Post(at + "testinit", SignedIn(store, [&store](const Call& call) {
                 CheckOwn(call.caller, Field(call.request, "uid"));
                 store.ResetRecords(call.caller);
                 AnswerFlag(call.response, true);
               }));
 }
 
-void AddAccountRoutes(httplib::Server& server, Store& store, const std::string& at) {
-  server.Post(at + "useCoupon", SignedIn(store, [&store](const Call& call) {
+void AddAccountRoutes(Routes& routes, Store& store, const std::string& at) {
+  routes.Post(at + "useCoupon", SignedIn(store, [&store](const Call& call) {
                 CheckOwn(call.caller, Field(call.request, "uid"));
                 const std::string code = Field(call.request, "tid");
                 CouponReply reply{.uid = call.caller};
@@ -269,25 +264,25 @@ void AddAccountRoutes(httplib::Server& server, Store& store, const std::string& 
                 }
                 AnswerRecord(call.response, reply);
               }));
-  server.Post(at + "bannedUser", SignedIn(store, [&store](const Call& call) {
+  routes.Post(at + "bannedUser", SignedIn(store, [&store](const Call& call) {
                 CheckOwn(call.caller, Field(call.request, "uid"));
                 AnswerFlag(call.response, store.IsBanned(call.caller));
               }));
   // Echoes, for seeing that a signed-in request gets through.
-  server.Get(at + "chat", SignedIn(store, [](const Call& call) {
+  routes.Get(at + "chat", SignedIn(store, [](const Call& call) {
                Answer(call.response, Field(call.request, "test"));
              }));
-  server.Post(at + "chatpost", SignedIn(store, [](const Call& call) {
+  routes.Post(at + "chatpost", SignedIn(store, [](const Call& call) {
                 Answer(call.response, Field(call.request, "test"));
               }));
 }
 
 }  // namespace
 
-void AddRoutes(httplib::Server& server, Store& store) {
-  server.Get("/probe", [](const Request&, Response& response) { Answer(response, "ok\n"); });
-  AddSignInRoutes(server, store);
-  server.Get("/config1/values", SignedIn(store, [&store](const Call& call) {
+void AddRoutes(Routes& routes, Store& store) {
+  routes.Get("/probe", [](const Request&, Response& response) { Answer(response, "ok\n"); });
+  AddSignInRoutes(routes, store);
+  routes.Get("/config1/values", SignedIn(store, [&store](const Call& call) {
                Json::Object values;
                for (const auto& [name, value] : store.RemoteValues()) {
                  values.push_back({name, Json{std::int64_t{value}}});
@@ -295,8 +290,8 @@ void AddRoutes(httplib::Server& server, Store& store) {
                Answer(call.response, Json{std::move(values)}.Dump(), kJson);
              }));
   const std::string at = "/api1/main/";
-  AddRecordRoutes(server, store, at);
-  AddAccountRoutes(server, store, at);
+  AddRecordRoutes(routes, store, at);
+  AddAccountRoutes(routes, store, at);
 }
 
 }  // namespace tovalin

@@ -1,11 +1,8 @@
 #pragma once
 
-namespace httplib {
-class Server;
-}
-
 namespace tovalin {
 
+class Routes;
 class Store;
 
 // Answers the game's requests from the store: the sign-in service under "/auth1/", the game's own
@@ -13,6 +10,6 @@ class Store;
 // Every request but the probe and the two sign-ins carries "Authorization: Bearer TOKEN"; one
 // without a known token gets 401, and one that names another account's `uid` gets 403. A request
 // that is malformed gets another 4xx, and then nothing is stored.
-void AddRoutes(httplib::Server& server, Store& store);
+void AddRoutes(Routes& routes, Store& store);
 
 }  // namespace tovalin

@@ -4,27 +4,15 @@
 #include <optional>
 #include <string>
 
-namespace tovalin {
+#include "backend/HttpServer.h"
 
-// A certificate and its private key, as PEM files.
-struct TlsFiles {
-  std::string certificate;
-  std::string privateKey;
-};
+namespace tovalin {
 
 // The game's backend: the sign-in service, cloud saves, user records, coupons, bans and the remote
 // values, kept in one SQLite file and served on 127.0.0.1 only, over HTTPS when given a
-// certificate. It answers on threads of its own; its own calls belong to one thread. The game runs
-// one inside itself when it is given no backend's address.
-//
-// Clients that are slow on purpose do not hold it up. The HTTP library has only a time-out for
-// each read, so a client that sends a byte within each would keep a worker for as long as it
-// likes, and a few such clients every other request waiting. Here each connection is served on a
-// thread of its own, up to 256 at once, and its socket is read under a deadline for the whole
-// request: the head within 5 s, the body at no less than 8 KiB a second after 5 s of grace. A body
-// length that is no number, or over the 1 MiB limit, is refused before any of the body is read. The
-// library's parsing and routing stay as they are; only the reading and writing of its sockets,
-// and TLS, are done here, for the library offers no deadline of its own.
+// certificate. It answers on threads of its own, and clients that are slow or hostile on purpose
+// keep no other waiting (see HttpServer); its own calls belong to one thread. The game runs one
+// inside itself when it is given no backend's address.
 class BackendServer {
  public:
   struct Options {
@@ -46,7 +34,8 @@ class BackendServer {
   // The port it answers on, or 0 while stopped.
   int port() const;
 
-  // Ends the requests under way and closes the database. Does nothing while stopped.
+  // Ends every connection, waits for the answers under way and closes the database. Does nothing
+  // while stopped.
   void Stop();
 
  private:

@@ -13,6 +13,7 @@
 #include "base/Json.h"
 #include "base/Parse.h"
 #include "desktop/storage/DataFolder.h"
+#include "support/SlowClients.h"
 #include "support/TempFolder.h"
 
 namespace tovalin {
@@ -179,6 +180,19 @@ TEST_F(ProgramsSlowTest, TheBackendServesUntilItIsToldToStopAndIsRunFromTheSide)
   EXPECT_EQ(Run("tovalin-backend set-value" + db + "tutorialGems 650"), 0);
   EXPECT_THAT(client.Get("/config1/values", bearer)->body, HasSubstr(R"("tutorialGems":650)"));
 
+  // Whatever its clients are doing: saying nothing, trickling a request, or sending a long body
+  // as fast as they may.
+  const SlowClients slow(
+      *port, {SlowClients::Kind::Idle, SlowClients::Kind::Headers, SlowClients::Kind::Body}, 4);
+  std::jthread uploading([port = *port](const std::stop_token& stopping) {
+    RawConnection connection(port);
+    connection.Send("PUT /api1/main/saveGameData HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n");
+    while (!stopping.stop_requested() && !connection.closed()) {
+      connection.Send(std::string(10'000, 'x'));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   bool running = true;
   for (int tries = 0; tries < 100 && (running = kill(pid, 0) == 0); ++tries) {

@@ -411,8 +411,9 @@ TEST(BackendFileTest, TheDatabaseAndItsJournalAreForTheirOwnerOnly) {
   }
 }
 
-// A path is logged as it was asked for, so its encoded characters must not break the line.
-TEST(BackendLogTest, AnEncodedLineBreakOrEscapeInAPathCannotForgeALogLine) {
+// A path is logged as it was asked for, so its encoded characters must not break the line; and
+// nothing but the method, the path and the status is, whatever was refused.
+TEST(BackendLogTest, ALogLineHoldsTheMethodPathAndStatusAlone) {
   const TempFolder folder;
   testing::internal::CaptureStderr();
   {
@@ -420,19 +421,37 @@ TEST(BackendLogTest, AnEncodedLineBreakOrEscapeInAPathCannotForgeALogLine) {
     server.Start();
     httplib::Client client("127.0.0.1", server.port());
     EXPECT_EQ(StatusOf(client.Get("/none%0D%0APOST%20/auth1/delete%20200%1B[1A")), 404);
+    const std::string kRefused[] = {
+        "POST /api1/main/chatpost?test=secretQuery HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n"
+        "uid=secretBody",
+        "POST /api1/main/chatpost HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\nuid=secretBody",
+        "GET /probe HTTP/1.1\r\nX-Token: secretHeader" + std::string(17 << 10, 'a'),
+    };
+    for (const std::string& refused : kRefused) {
+      RawConnection connection(server.port());
+      connection.Send(refused + "\r\n\r\nGET /probe HTTP/1.1\r\n\r\n");
+      connection.Receive(2);
+    }
   }
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_THAT(log, HasSubstr("GET /none\\x0d\\x0aPOST /auth1/delete 200\\x1b[1A 404\n"));
-  EXPECT_THAT(log, Not(HasSubstr("\nPOST")));
+  EXPECT_THAT(log, Not(HasSubstr("\nPOST /auth1")));
+  EXPECT_THAT(log, HasSubstr("POST /api1/main/chatpost 413\n"));
+  EXPECT_THAT(log, HasSubstr("POST /api1/main/chatpost 400\n"));
+  EXPECT_THAT(log, HasSubstr("GET /probe 431\n"));
+  EXPECT_THAT(log, Not(HasSubstr("secret")));
+  EXPECT_THAT(log, Not(HasSubstr("GET /probe 200")));
 }
 
 // A generous wait for an answer that should come at once: a slow machine still meets it, a
 // backend whose every worker waits for slow clients does not.
 constexpr int kAnswerSeconds = 10;
 
-TEST_F(BackendServerTest, ARequestIsAnsweredWhileFortyEightClientsHoldConnections) {
+// A thousand clients, each holding a connection without finishing its request.
+TEST_F(BackendServerTest, ARequestIsAnsweredWhileAThousandClientsHoldConnections) {
   using Kind = SlowClients::Kind;
-  const SlowClients slow(server.port(), {Kind::Idle, Kind::Headers, Kind::Body}, 16);
+  const SlowClients idle(server.port(), {Kind::Idle}, 1000);
+  const SlowClients slow(server.port(), {Kind::Headers, Kind::Body}, 16);
   httplib::Client client("127.0.0.1", server.port());
   client.set_read_timeout(kAnswerSeconds);
   const httplib::Result probe = client.Get("/probe");
@@ -540,6 +559,20 @@ TEST_F(BackendServerTlsTest, WithACertificateItSpeaksOnlyHttps) {
   httplib::Client plain("127.0.0.1", server.port());
   plain.set_read_timeout(2);
   EXPECT_FALSE(plain.Get("/probe"));
+}
+
+using BackendServerTlsSlowTest = BackendServerTlsTest;
+
+// One that says nothing, and one that begins its handshake and stops.
+TEST_F(BackendServerTlsSlowTest, AHandshakeThatIsNotFinishedIsCutOff) {
+  RawConnection silent(server.port());
+  RawConnection halfway(server.port());
+  halfway.Send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11));
+  const auto start = std::chrono::steady_clock::now();
+  silent.Receive(10);
+  halfway.Receive(1);
+  EXPECT_TRUE(silent.closed() && halfway.closed());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(7));
 }
 
 TEST_F(BackendServerTlsTest, AnHttpsRequestIsAnsweredWhileFortyEightClientsSayNothing) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -40,6 +41,27 @@ std::string RawConnection::Receive(double seconds) {
     const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
     if (got <= 0) closed_ = true;
     if (got > 0) said.append(bytes, static_cast<std::size_t>(got));
+  }
+  return said;
+}
+
+std::string RawConnection::Flood(std::string_view piece, double seconds) {
+  std::string said;
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  bool sending = true;
+  while (!closed_ && Clock::now() < end) {
+    pollfd waiting{socket_, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
+    if (poll(&waiting, 1, 10) <= 0) continue;
+    if (waiting.revents & (POLLIN | POLLHUP | POLLERR)) {
+      char bytes[4096];
+      const ssize_t got = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+      if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) closed_ = true;
+      if (got > 0) said.append(bytes, static_cast<std::size_t>(got));
+    }
+    if (sending && (waiting.revents & POLLOUT)) {
+      sending = send(socket_, piece.data(), piece.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 ||
+                errno == EAGAIN || errno == EWOULDBLOCK;
+    }
   }
   return said;
 }

@@ -23,6 +23,9 @@ class RawConnection {
   void Send(std::string_view bytes);
   // What the server says within `seconds`, or until it closes the connection.
   std::string Receive(double seconds);
+  // Sends `piece` over and over, as fast as the server takes it, until the server closes the
+  // connection or `seconds` have passed; answers what the server said meanwhile.
+  std::string Flood(std::string_view piece, double seconds);
   // Whether the server has closed the connection, as far as has been seen.
   bool closed() const { return closed_; }
 
