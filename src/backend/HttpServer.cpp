@@ -47,6 +47,7 @@ constexpr int kWorkers = 4;      // Working out the answers, which wait for the 
 
 constexpr std::size_t kMaxHead = 16 << 10;    // The request line and the headers.
 constexpr std::size_t kMaxBody = 1 << 20;     // Far above any player's cloud record.
+constexpr std::size_t kMaxForm = 16 << 10;    // Of a url-encoded body, whose fields are short.
 constexpr std::size_t kReadAhead = 64 << 10;  // Received but not yet parsed.
 constexpr std::size_t kFirstRead = 1 << 10;   // Of a kept connection's next request.
 constexpr auto kHeadTime = 5s;              // From the connection, or a next request's first byte.
@@ -244,7 +245,6 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     }
     if (parser_->is_done()) return Dispatch();
     bodyStart_ = Clock::now();
-    bodyBytes_ = 0;
     SetDeadline(bodyStart_ + kBodyGrace);
     if (head.version() == 11 && beast::iequals(head[http::field::expect], "100-continue")) {
       asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
@@ -260,14 +260,15 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   void ReadBody() {
     http::async_read_some(
         stream_, buffer_, *parser_,
-        [self = Self()](const ErrorCode& error, std::size_t bytes) { self->OnBody(error, bytes); });
+        [self = Self()](const ErrorCode& error, std::size_t) { self->OnBody(error); });
   }
 
-  void OnBody(const ErrorCode& error, std::size_t bytes) {
+  void OnBody(const ErrorCode& error) {
     if (error) return Fail(error);
     if (parser_->is_done()) return Dispatch();
-    bodyBytes_ += bytes;
-    const double earned = static_cast<double>(bodyBytes_) / kLeastBodyRate;
+    // Only the body's own bytes count, not its chunks' framing, which could be made as long as
+    // the sender liked.
+    const double earned = static_cast<double>(parser_->get().body().size()) / kLeastBodyRate;
     SetDeadline(bodyStart_ + std::max<Clock::duration>(kBodyGrace, Seconds(earned)));
     ReadBody();
   }
@@ -303,7 +304,11 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     const std::string target(request.target());
     Response answer;
     try {
-      answer = AsResponse(serving_.answer(AsServerRequest(request)), version, keepAlive);
+      // Its fields would take many times its size.
+      const bool longForm =
+          request[http::field::content_type].starts_with(kForm) && request.body().size() > kMaxForm;
+      answer = longForm ? AsResponse(Failure(413), version, keepAlive)
+                        : AsResponse(serving_.answer(AsServerRequest(request)), version, keepAlive);
     } catch (const std::exception& failure) {  // Such as an allocation that failed.
       WriteLog(LogLevel::Error,
                Format("{0} {1} failed: {2}", method, PathOf(target), failure.what()));
@@ -410,7 +415,6 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<Response> answer_;  // While it is written.
   Clock::time_point bodyStart_;
-  std::size_t bodyBytes_ = 0;
   bool refused_ = false;
   bool closed_ = false;
 };
@@ -455,6 +459,7 @@ struct HttpServer::Running {
       throw std::runtime_error(
           Format("cannot listen on {0} port {1}: {2}", kLoopback, port, error.message()));
     }
+    listening = acceptor.local_endpoint().port();
     Accept();
     for (int i = 0; i < kLoopThreads; ++i) loops.emplace_back([this] { Loop(); });
   }
@@ -529,9 +534,13 @@ struct HttpServer::Running {
     }
   }
 
+  ~Running() { Stop(); }
+
   void Stop() {
     io.stop();
-    for (std::thread& loop : loops) loop.join();
+    for (std::thread& loop : loops) {
+      if (loop.joinable()) loop.join();
+    }
     loops.clear();
     workers.stop();
     workers.join();
@@ -547,6 +556,7 @@ struct HttpServer::Running {
   asio::steady_timer pause{io};
   asio::thread_pool workers{kWorkers};
   std::vector<std::thread> loops;
+  int listening = 0;  // The port.
 };
 
 HttpServer::HttpServer(Answer answer, Options options)
@@ -562,12 +572,7 @@ void HttpServer::Start(int port) {
   running_ = std::move(running);
 }
 
-int HttpServer::port() const {
-  if (!running_) return 0;
-  ErrorCode error;
-  const tcp::endpoint at = running_->acceptor.local_endpoint(error);
-  return error ? 0 : at.port();
-}
+int HttpServer::port() const { return running_ ? running_->listening : 0; }
 
 void HttpServer::Stop() {
   if (!running_) return;

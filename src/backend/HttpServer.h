@@ -22,8 +22,9 @@ struct TlsFiles {
 // wait ends at an absolute deadline, however the bytes come: a request's handshake, line and
 // headers within 5 s of the connection (on a kept connection, of the request's first byte, which
 // must come within 1 s of the last answer), and its body at no less than 8 KiB a second on
-// average once 5 s have passed since its start. A head over 16 KiB is refused with 431 and a body
-// over 1 MiB with 413, whatever its framing; a malformed request gets 400. After any such refusal
+// average once 5 s have passed since its start, by its own bytes and not its chunks' framing. A
+// head over 16 KiB is refused with 431 and a body over 1 MiB with 413, whatever its framing, as is
+// a url-encoded form over 16 KiB; a malformed request gets 400. After any such refusal
 // the connection ends, and nothing that follows it is read as a request. Ranges are not served.
 class HttpServer {
  public:

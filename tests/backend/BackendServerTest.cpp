@@ -492,6 +492,25 @@ TEST_F(BackendServerTest, ABodyLengthThatCannotBeIsRefusedWithoutWaitingForTheBo
   }
 }
 
+// A range is not served: the record comes whole, once, however many ranges are asked for.
+TEST_F(BackendServerTest, ARecordLoadedWithRangesComesWhole) {
+  const Account player = SignIn();
+  const std::string record = R"({"uid":")" + player.uid + R"(","tutoNum":999})";
+  ASSERT_EQ(StatusOf(PutRecord(record, player)), 200);
+  std::string ranges = "0-";
+  for (int i = 0; i < 2700; ++i) ranges += ",0-";
+  const std::string form = "uid=" + player.uid;
+  RawConnection connection(server.port());
+  connection.Send(
+      "POST /api1/main/loadGameData HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+      player.token + "\r\nContent-Type: " + kForm + "\r\nRange: bytes=" + ranges +
+      "\r\nContent-Length: " + std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" +
+      form);
+  const std::string said = connection.Receive(5);
+  EXPECT_THAT(said, testing::StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(said, testing::EndsWith("\r\n\r\n" + record));
+}
+
 TEST_F(BackendServerTest, TheProbeIsOpenAndTheRemoteValuesCanBeChanged) {
   const httplib::Result probe = Client().Get("/probe");
   EXPECT_EQ(StatusOf(probe), 200);

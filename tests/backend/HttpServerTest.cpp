@@ -130,17 +130,22 @@ TEST_F(HttpServerTest, AnAnswerThatRunsOutOfMemoryIs500AndTheServerGoesOn) {
   EXPECT_THAT(said, HasSubstr("GET /after 0"));
 }
 
-// A request's range is not served: the answer comes whole, once.
-TEST_F(HttpServerTest, RangesAreIgnored) {
-  std::string ranges = "0-";
-  for (int i = 0; i < 2700; ++i) ranges += ",0-";
+// A long form would take many times its size once split into its fields, so it is refused whole.
+TEST_F(HttpServerTest, ALongFormIsRefusedAndTheConnectionGoesOn) {
+  const auto form = [](std::size_t size) {
+    std::string fields;
+    while (fields.size() < size) fields += "a&";
+    return Format(
+        "POST /form HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: {0}\r\n\r\n{1}",
+        fields.size(), fields);
+  };
   RawConnection connection(server.port());
-  connection.Send("GET /record HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=" + ranges +
-                  "\r\nConnection: close\r\n\r\n");
+  connection.Send(form(1 << 10) + form(17 << 10) + std::string(kAfter));
   const std::string said = connection.Receive(2);
   EXPECT_THAT(said, StartsWith("HTTP/1.1 200 "));
-  EXPECT_THAT(said, Not(HasSubstr("multipart")));
-  EXPECT_EQ(Answers(said), 1);
+  EXPECT_THAT(said, HasSubstr("HTTP/1.1 413 "));
+  EXPECT_THAT(said, HasSubstr("GET /after 0"));
 }
 
 using HttpServerSlowTest = HttpServerTest;
@@ -183,6 +188,17 @@ TEST_F(HttpServerSlowTest, ABodyThatFallsBehindItsRateIsCutOffAtItsGrace) {
   EXPECT_LT(slowClosedAfter, 7);
   EXPECT_LT(sentSlow, kLength);
   EXPECT_THAT(answered, HasSubstr("PUT /record 60000"));
+}
+
+// A body's time is earned by its own bytes: chunks' framing, however long, earns none.
+TEST_F(HttpServerSlowTest, ChunksOfFramingAloneEarnABodyNoTime) {
+  RawConnection connection(server.port());
+  connection.Send("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+  const Clock::time_point start = Clock::now();
+  connection.Flood("1;" + std::string(60'000, 'e') + "\r\nx\r\n", 2);
+  connection.Receive(10);
+  EXPECT_TRUE(connection.closed());
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(8));
 }
 
 }  // namespace
