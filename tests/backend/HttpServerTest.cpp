@@ -103,13 +103,41 @@ TEST_F(HttpServerTest, AnEndlessHeadOrBodyIsRefusedAsItPassesItsLimit) {
   }
 }
 
-// With neither a length nor a coding, a request has no body, and is answered at once.
-TEST_F(HttpServerTest, ARequestWithNeitherLengthNorCodingHasAnEmptyBody) {
-  RawConnection connection(server.port());
-  connection.Send("POST /anonymous HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" + std::string(kAfter));
-  const std::string said = connection.Receive(2);
-  EXPECT_THAT(said, HasSubstr("POST /anonymous 0"));
-  EXPECT_THAT(said, HasSubstr("GET /after 0"));
+std::string Form(std::size_t size) {
+  std::string fields;
+  while (fields.size() < size) fields += "a&";
+  return Format(
+      "POST /form HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+      "application/x-www-form-urlencoded\r\nContent-Length: {0}\r\n\r\n{1}",
+      fields.size(), fields);
+}
+
+// Each is answered as it says, and the connection goes on to the request behind it. A request
+// with neither a length nor a coding has no body, and is answered at once; a long form, which
+// would take many times its size once split into its fields, is refused whole.
+TEST_F(HttpServerTest, AnAnsweredRequestLeavesTheConnectionToTheNext) {
+  const struct {
+    const char* name;
+    std::string request;
+    std::string answer;
+  } kCases[] = {
+      {"no length and no coding", "POST /anonymous HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+       "POST /anonymous 0"},
+      {"an answer that runs out of memory", "GET /full HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+       "HTTP/1.1 500 "},
+      {"a short form", Form(1 << 10), "POST /form 1024"},
+      {"a long form", Form(17 << 10), "HTTP/1.1 413 "},
+  };
+  for (const auto& [name, request, answer] : kCases) {
+    SCOPED_TRACE(name);
+    RawConnection connection(server.port());
+    connection.Send(request +
+                    "GET /after HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const std::string said = connection.Receive(2);
+    EXPECT_THAT(said, HasSubstr(answer));
+    EXPECT_THAT(said, HasSubstr("GET /after 0"));
+    EXPECT_EQ(Answers(said), 2);
+  }
 }
 
 TEST_F(HttpServerTest, AClientThatAsksToGoOnWithItsBodyIsToldTo) {
@@ -120,32 +148,6 @@ TEST_F(HttpServerTest, AClientThatAsksToGoOnWithItsBodyIsToldTo) {
   EXPECT_EQ(connection.Receive(0.5), "HTTP/1.1 100 Continue\r\n\r\n");
   connection.Send("abcde");
   EXPECT_THAT(connection.Receive(0.5), HasSubstr("PUT /record 5"));
-}
-
-TEST_F(HttpServerTest, AnAnswerThatRunsOutOfMemoryIs500AndTheServerGoesOn) {
-  RawConnection connection(server.port());
-  connection.Send("GET /full HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" + std::string(kAfter));
-  const std::string said = connection.Receive(2);
-  EXPECT_THAT(said, StartsWith("HTTP/1.1 500 "));
-  EXPECT_THAT(said, HasSubstr("GET /after 0"));
-}
-
-// A long form would take many times its size once split into its fields, so it is refused whole.
-TEST_F(HttpServerTest, ALongFormIsRefusedAndTheConnectionGoesOn) {
-  const auto form = [](std::size_t size) {
-    std::string fields;
-    while (fields.size() < size) fields += "a&";
-    return Format(
-        "POST /form HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-        "application/x-www-form-urlencoded\r\nContent-Length: {0}\r\n\r\n{1}",
-        fields.size(), fields);
-  };
-  RawConnection connection(server.port());
-  connection.Send(form(1 << 10) + form(17 << 10) + std::string(kAfter));
-  const std::string said = connection.Receive(2);
-  EXPECT_THAT(said, StartsWith("HTTP/1.1 200 "));
-  EXPECT_THAT(said, HasSubstr("HTTP/1.1 413 "));
-  EXPECT_THAT(said, HasSubstr("GET /after 0"));
 }
 
 using HttpServerSlowTest = HttpServerTest;

@@ -137,22 +137,22 @@ int BeginConnection(const Route& route) {
   return socket;
 }
 
+void TlsClient::Free::operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
+
 TlsClient::TlsClient(const std::string& certificateFile)
     : context_(SSL_CTX_new(TLS_client_method())) {
-  if (!context_ || SSL_CTX_load_verify_locations(context_, certificateFile.c_str(), nullptr) != 1) {
-    SSL_CTX_free(context_);
+  if (!context_ ||
+      SSL_CTX_load_verify_locations(context(), certificateFile.c_str(), nullptr) != 1) {
     throw std::runtime_error("cannot trust the certificate " + certificateFile);
   }
-  SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, nullptr);
+  SSL_CTX_set_verify(context(), SSL_VERIFY_PEER, nullptr);
   // The key exchanges that the library offers unless a system's settings say otherwise, as a
   // player's machine offers them.
-  SSL_CTX_set1_groups_list(context_, "X25519:P-256:X448:P-521:P-384");
-  SSL_CTX_set_session_cache_mode(context_, SSL_SESS_CACHE_OFF);
+  SSL_CTX_set1_groups_list(context(), "X25519:P-256:X448:P-521:P-384");
+  SSL_CTX_set_session_cache_mode(context(), SSL_SESS_CACHE_OFF);
   // A server that closes without saying so in TLS ends the answer as a plain one would.
-  SSL_CTX_set_options(context_, SSL_OP_NO_TICKET | SSL_OP_IGNORE_UNEXPECTED_EOF);
+  SSL_CTX_set_options(context(), SSL_OP_NO_TICKET | SSL_OP_IGNORE_UNEXPECTED_EOF);
 }
-
-TlsClient::~TlsClient() { SSL_CTX_free(context_); }
 
 Connection::Connection(const Route& route, const TlsClient* tls, Clock::time_point deadline)
     : socket_(BeginConnection(route)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,14 +47,14 @@ class TlsClient {
  public:
   // Throws std::runtime_error when the certificate cannot be read.
   explicit TlsClient(const std::string& certificateFile);
-  ~TlsClient();
-  TlsClient(const TlsClient&) = delete;
-  TlsClient& operator=(const TlsClient&) = delete;
 
-  SSL_CTX* context() const { return context_; }
+  SSL_CTX* context() const { return context_.get(); }
 
  private:
-  SSL_CTX* context_;
+  struct Free {
+    void operator()(SSL_CTX* context) const;
+  };
+  std::unique_ptr<SSL_CTX, Free> context_;
 };
 
 // A connection on which requests go one after another, each once the answer to the one before is
