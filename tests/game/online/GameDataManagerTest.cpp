@@ -127,6 +127,11 @@ TEST(GameDataManager, APackageThatTheDeviceOwnsStaysInEveryLaterRecord) {
   EXPECT_THAT(Restore(next, carried).buyList, ElementsAre(6, 7, 8));
   EXPECT_EQ(next.Get<TotalManager>().catList.size(), 8u);
   EXPECT_THAT(next.Get<PackageManager>().catList, ElementsAre(-1, -2, -3));
+
+  // A received list is kept whole and in its order, and what it names already is not added again.
+  GameData buying = Fixture("early.json");
+  buying.buyList = {0, 7, 10};
+  EXPECT_THAT(Restore(next, buying).buyList, ElementsAre(0, 7, 10, 6, 8));
 }
 
 // The game and the backend make one check of a cloud record: the backend keeps the records that
