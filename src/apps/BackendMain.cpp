@@ -83,6 +83,14 @@ int main(int argc, char** argv) {
   certificateOption->needs(keyOption);
   keyOption->needs(certificateOption);
   serve->add_flag("--quiet", quiet, "Log no line for each request");
+  std::size_t memory = HttpServer::kDefaultMemoryBudget >> 20;
+  serve
+      ->add_option("--memory", memory,
+                   "What it may hold for its clients at once, in MiB: bodies, answers, TLS "
+                   "streams and waiting requests")
+      ->check(CLI::Range(std::size_t{64}, std::size_t{1} << 20))
+      ->type_name("MIB")
+      ->capture_default_str();
 
   CLI::App* addCoupon =
       app.add_subcommand("add-coupon", "Add a coupon that each account redeems once");
@@ -119,7 +127,8 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     if (serve->parsed()) {
-      BackendServer::Options options{.database = database, .logRequests = !quiet};
+      BackendServer::Options options{
+          .database = database, .logRequests = !quiet, .memoryBudget = memory << 20};
       if (!certificate.empty()) options.tls = TlsFiles{certificate, key};
       Serve(options, port);
     } else if (addCoupon->parsed()) {

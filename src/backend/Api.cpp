@@ -2,11 +2,14 @@
 
 #include <limits>
 
+#include "backend/Database.h"
 #include "backend/Routes.h"
 #include "backend/SheetLimits.h"
 #include "backend/Store.h"
 #include "backend/StrictJson.h"
+#include "base/Format.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "base/Record.h"
 #include "base/Utf8.h"
 #include "base/cloud/GameData.h"
@@ -61,11 +64,12 @@ Json BodyObject(const Request& request) {
   if (!request.Header("Content-Type").starts_with(kJson)) {
     throw Refusal{415, "the body must be JSON"};
   }
+  // First, for it builds nothing, and so bounds what the parse may build.
+  if (!IsStrictJson(request.body)) {
+    throw Refusal{400, "the body is not one JSON value, or holds what a request may not"};
+  }
   std::optional<Json> json = Json::Parse(request.body);
   if (!json || !json->As<Json::Object>()) throw Refusal{400, "the body is not a JSON object"};
-  if (!IsStrictJson(request.body)) {
-    throw Refusal{400, "the body gives a key twice, or a text with U+0000"};
-  }
   return std::move(*json);
 }
 
@@ -115,21 +119,33 @@ Handler Guarded(Handler handler) {
       handler(request, response);
     } catch (const Refusal& refusal) {
       response.Set(refusal.status, refusal.reason + '\n', kPlain);
+    } catch (const DiskFull& full) {
+      WriteLog(LogLevel::Error,
+               Format("{0} {1} failed: {2}", request.method, request.path, full.what()));
+      response = Response();
+      response.Set(507, "the backend's disk is full\n", kPlain);
     }
   };
 }
 
-// Runs the handler for the account that the request's token signs in.
+// Runs the handler for the account that the request's token signs in. An account that is
+// deleted while the handler runs signs in no more than one deleted before.
 Handler SignedIn(Store& store, SignedHandler handler) {
   return Guarded(
       [&store, handler = std::move(handler)](const Request& request, Response& response) {
+        const auto signInFirst = [&response] {
+          response.headers.emplace_back("WWW-Authenticate", "Bearer");
+          return Refusal{401, "sign in first"};
+        };
         const std::optional<std::string> token = BearerToken(request);
         const std::optional<std::string> caller = token ? store.AccountOf(*token) : std::nullopt;
-        if (!caller) {
-          response.headers.emplace_back("WWW-Authenticate", "Bearer");
-          throw Refusal{401, "sign in first"};
+        if (!caller) throw signInFirst();
+        try {
+          handler({request, response, *caller});
+        } catch (const Store::NoAccount&) {
+          response = Response();
+          throw signInFirst();
         }
-        handler({request, response, *caller});
       });
 }
 
@@ -161,9 +177,10 @@ void AddSignInRoutes(Routes& routes, Store& store) {
   routes.Post("/auth1/link", SignedIn(store, [&store](const Call& call) {
                 const std::string player = Field(call.request, "player");
                 const std::string secret = Field(call.request, "secret", kMaxSecret);
-                switch (store.LinkPlayer(call.caller, player, secret)) {
+                const auto [link, account] = store.LinkPlayer(call.caller, player, secret);
+                switch (link) {
                   case Store::Link::Linked:
-                    AnswerRecord(call.response, *store.FindAccount(call.caller));
+                    AnswerRecord(call.response, account);
                     return;
                   case Store::Link::PlayerHasAccount:
                     throw Refusal{409, "the player has an account of its own"};
@@ -172,7 +189,9 @@ void AddSignInRoutes(Routes& routes, Store& store) {
                 }
               }));
   routes.Get("/auth1/account", SignedIn(store, [&store](const Call& call) {
-               AnswerRecord(call.response, *store.FindAccount(call.caller));
+               const std::optional<AccountReply> account = store.FindAccount(call.caller);
+               if (!account) throw Store::NoAccount();
+               AnswerRecord(call.response, *account);
              }));
   routes.Post("/auth1/signOut", SignedIn(store, [&store](const Call& call) {
                 store.SignOut(*BearerToken(call.request));
@@ -207,9 +226,7 @@ void AddRecordRoutes(Routes& routes, Store& store, const std::string& at) {
                if (!IsRestorable(restored, SheetLimits())) {
                  throw Refusal{400, "the game could not restore the record"};
                }
-               if (!store.PutCloudRecord(call.caller, call.request.body)) {
-                 throw Refusal{404, "the account is gone"};
-               }
+               store.PutCloudRecord(call.caller, call.request.body);
                AnswerFlag(call.response, true);
              }));
   routes.Post(at + "newUserCreate", SignedIn(store, [&store](const Call& call) {
@@ -280,7 +297,8 @@ void AddAccountRoutes(Routes& routes, Store& store, const std::string& at) {
 }  // namespace
 
 void AddRoutes(Routes& routes, Store& store) {
-  routes.Get("/probe", [](const Request&, Response& response) { Answer(response, "ok\n"); });
+  routes.Get(std::string(kProbePath),
+             [](const Request&, Response& response) { Answer(response, "ok\n"); });
   AddSignInRoutes(routes, store);
   routes.Get("/config1/values", SignedIn(store, [&store](const Call& call) {
                Json::Object values;

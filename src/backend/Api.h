@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 namespace tovalin {
 
 class Routes;
 class Store;
+
+// The probe's path, whose answer waits for nothing.
+inline constexpr std::string_view kProbePath = "/probe";
 
 // Answers the game's requests from the store: the sign-in service under "/auth1/", the game's own
 // paths under "/api1/main/", the remote values at "/config1/values" and the probe at "/probe".

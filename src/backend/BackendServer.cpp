@@ -11,7 +11,10 @@ struct BackendServer::Running {
   explicit Running(const Options& options)
       : store(options.database),
         http([this](const ServerRequest& request) { return routes.Answer(request); },
-             {.tls = options.tls, .logRequests = options.logRequests}) {
+             {.tls = options.tls,
+              .logRequests = options.logRequests,
+              .memoryBudget = options.memoryBudget,
+              .immediate = {std::string(kProbePath)}}) {
     AddRoutes(routes, store);
   }
 

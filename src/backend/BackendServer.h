@@ -19,6 +19,8 @@ class BackendServer {
     std::string database;  // The SQLite file, made when missing.
     std::optional<TlsFiles> tls;
     bool logRequests = false;  // One line for each request: its method, path and status.
+    // What it may hold for its clients at once, in bytes (see HttpServer).
+    std::size_t memoryBudget = HttpServer::kDefaultMemoryBudget;
   };
 
   explicit BackendServer(Options options);

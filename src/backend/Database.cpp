@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <stdexcept>
 
@@ -90,8 +91,12 @@ void Database::Execute(const char* sql) {
 int Database::Changes() const { return sqlite3_changes(handle_); }
 
 void Database::Fail(std::string_view doing) const {
-  throw std::runtime_error("database error while " + std::string(doing) + ": " +
-                           sqlite3_errmsg(handle_));
+  const std::string failure =
+      "database error while " + std::string(doing) + ": " + sqlite3_errmsg(handle_);
+  if ((sqlite3_errcode(handle_) & 0xff) == SQLITE_FULL || sqlite3_system_errno(handle_) == ENOSPC) {
+    throw DiskFull(failure);
+  }
+  throw std::runtime_error(failure);
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ struct sqlite3_stmt;
 namespace tovalin {
 
 class Database;
+
+// A write that failed for want of room on the disk. Nothing of it is kept.
+class DiskFull : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // One prepared statement. Values are bound by position, from 1, and never pasted into the SQL.
 class Statement {
@@ -63,6 +70,7 @@ class Database {
   int Changes() const;
 
   sqlite3* handle() const { return handle_; }
+  // Throws the last failure, as DiskFull when the disk is full.
   [[noreturn]] void Fail(std::string_view doing) const;
 
  private:

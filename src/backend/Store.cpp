@@ -102,6 +102,11 @@ SignInReply Store::NewSignIn(std::string_view uid) {
   return reply;
 }
 
+void Store::RequireAccountLocked(std::string_view uid) {
+  Statement find(database_, "SELECT 1 FROM accounts WHERE uid = ?");
+  if (!find.Bind(1, uid).Step()) throw NoAccount();
+}
+
 std::optional<AccountReply> Store::FindAccountLocked(std::string_view uid) {
   Statement find(database_,
                  "SELECT accounts.created, players.player FROM accounts"
@@ -149,20 +154,23 @@ std::optional<SignInReply> Store::SignInAsPlayer(std::string_view player, std::s
   return reply;
 }
 
-Store::Link Store::LinkPlayer(std::string_view uid, std::string_view player,
-                              std::string_view secret) {
+std::pair<Store::Link, AccountReply> Store::LinkPlayer(std::string_view uid,
+                                                       std::string_view player,
+                                                       std::string_view secret) {
   std::lock_guard lock(mutex_);
   Transaction transaction(database_);
+  std::optional<AccountReply> account = FindAccountLocked(uid);
+  if (!account) throw NoAccount();
   Statement taken(database_, "SELECT 1 FROM players WHERE player = ?");
-  if (taken.Bind(1, player).Step()) return Link::PlayerHasAccount;
-  Statement linked(database_, "SELECT 1 FROM players WHERE uid = ?");
-  if (linked.Bind(1, uid).Step()) return Link::AccountHasPlayer;
+  if (taken.Bind(1, player).Step()) return {Link::PlayerHasAccount, std::move(*account)};
+  if (!account->player.empty()) return {Link::AccountHasPlayer, std::move(*account)};
   const std::string salt = RandomHex(kSaltBytes);
   Statement(database_, "INSERT INTO players (player, uid, salt, secret_hash) VALUES (?, ?, ?, ?)")
       .BindAll(player, uid, salt, SaltedHash(salt, secret))
       .Run();
   transaction.Commit();
-  return Link::Linked;
+  account->player = player;
+  return {Link::Linked, std::move(*account)};
 }
 
 std::optional<std::string> Store::AccountOf(std::string_view token) {
@@ -187,19 +195,19 @@ void Store::DeleteAccount(std::string_view uid) {
   Statement(database_, "DELETE FROM accounts WHERE uid = ?").Bind(1, uid).Run();
 }
 
-bool Store::PutCloudRecord(std::string_view uid, std::string_view json) {
+void Store::PutCloudRecord(std::string_view uid, std::string_view json) {
   std::lock_guard lock(mutex_);
+  RequireAccountLocked(uid);
   Statement(database_,
-            "INSERT INTO cloud_records (uid, record, saved) SELECT uid, ?, ? FROM accounts"
-            " WHERE uid = ?"
+            "INSERT INTO cloud_records (uid, record, saved) VALUES (?, ?, ?)"
             " ON CONFLICT (uid) DO UPDATE SET record = excluded.record, saved = excluded.saved")
-      .BindAll(json, Now(), uid)
+      .BindAll(uid, json, Now())
       .Run();
-  return database_.Changes() > 0;
 }
 
 std::optional<std::string> Store::CloudRecord(std::string_view uid) {
   std::lock_guard lock(mutex_);
+  RequireAccountLocked(uid);
   Statement find(database_, "SELECT record FROM cloud_records WHERE uid = ?");
   if (!find.Bind(1, uid).Step()) return std::nullopt;
   return find.Text(0);
@@ -207,6 +215,7 @@ std::optional<std::string> Store::CloudRecord(std::string_view uid) {
 
 void Store::PutUser(const UserRecord& user) {
   std::lock_guard lock(mutex_);
+  RequireAccountLocked(user.uid);
   Statement(database_,
             "INSERT OR REPLACE INTO users (uid, nickname, login_type, email, device_model,"
             " device_name, device_type, device_os, create_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -218,6 +227,7 @@ void Store::PutUser(const UserRecord& user) {
 
 std::optional<UserRecord> Store::User(std::string_view uid) {
   std::lock_guard lock(mutex_);
+  RequireAccountLocked(uid);
   Statement find(database_,
                  "SELECT nickname, login_type, email, device_model, device_name, device_type,"
                  " device_os, create_date FROM users WHERE uid = ?");
@@ -235,6 +245,7 @@ std::optional<UserRecord> Store::User(std::string_view uid) {
 
 bool Store::ChangeUserEmail(std::string_view uid, std::string_view from, std::string_view to) {
   std::lock_guard lock(mutex_);
+  RequireAccountLocked(uid);
   Statement(database_, "UPDATE users SET email = ? WHERE uid = ? AND email = ?")
       .BindAll(to, uid, from)
       .Run();
@@ -243,6 +254,7 @@ bool Store::ChangeUserEmail(std::string_view uid, std::string_view from, std::st
 
 void Store::PutGoods(const GoodsRecord& goods) {
   std::lock_guard lock(mutex_);
+  RequireAccountLocked(goods.uid);
   Statement(database_, "INSERT OR REPLACE INTO goods (uid, coin, items) VALUES (?, ?, ?)")
       .BindAll(goods.uid, goods.coin, ToJson(goods.item))
       .Run();
@@ -250,6 +262,7 @@ void Store::PutGoods(const GoodsRecord& goods) {
 
 void Store::ResetRecords(std::string_view uid) {
   std::lock_guard lock(mutex_);
+  RequireAccountLocked(uid);
   Transaction transaction(database_);
   for (const char* sql : {"DELETE FROM cloud_records WHERE uid = ?",
                           "DELETE FROM users WHERE uid = ?", "DELETE FROM goods WHERE uid = ?"}) {
@@ -261,14 +274,16 @@ void Store::ResetRecords(std::string_view uid) {
 bool Store::IsBanned(std::string_view uid) {
   std::lock_guard lock(mutex_);
   Statement find(database_, "SELECT banned FROM accounts WHERE uid = ?");
-  return find.Bind(1, uid).Step() && find.Number(0) != 0;
+  if (!find.Bind(1, uid).Step()) throw NoAccount();
+  return find.Number(0) != 0;
 }
 
 std::optional<CouponGift> Store::Redeem(std::string_view uid, std::string_view code) {
   std::lock_guard lock(mutex_);
   Transaction transaction(database_);
-  Statement banned(database_, "SELECT 1 FROM accounts WHERE uid = ? AND banned = 0");
-  if (!banned.Bind(1, uid).Step()) return std::nullopt;
+  Statement banned(database_, "SELECT banned FROM accounts WHERE uid = ?");
+  if (!banned.Bind(1, uid).Step()) throw NoAccount();
+  if (banned.Number(0) != 0) return std::nullopt;
   Statement find(database_,
                  "SELECT box0, box1, cash0, cash1, gem, money, unit FROM coupons WHERE code = ?");
   if (!find.Bind(1, code).Step()) return std::nullopt;

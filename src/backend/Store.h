@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "backend/Database.h"
 #include "backend/Records.h"
@@ -16,6 +17,10 @@ namespace tovalin {
 // Every call is whole, and calls from several threads take turns.
 class Store {
  public:
+  // Thrown by a call for an account that is not there, or no longer: one deleted after its
+  // token was taken, say. Nothing is changed then.
+  struct NoAccount {};
+
   // Opens the file, and lays out the tables when it is new. Throws when it cannot.
   explicit Store(const std::string& file);
 
@@ -25,8 +30,10 @@ class Store {
   // secret is not the one that the player first signed in with.
   std::optional<SignInReply> SignInAsPlayer(std::string_view player, std::string_view secret);
   enum class Link { Linked, PlayerHasAccount, AccountHasPlayer };
-  // Lets the player sign in to the account `uid` from now on.
-  Link LinkPlayer(std::string_view uid, std::string_view player, std::string_view secret);
+  // Lets the player sign in to the account `uid` from now on, and answers the account as it then
+  // is.
+  std::pair<Link, AccountReply> LinkPlayer(std::string_view uid, std::string_view player,
+                                           std::string_view secret);
   // The account that a token signs in, or none.
   std::optional<std::string> AccountOf(std::string_view token);
   std::optional<AccountReply> FindAccount(std::string_view uid);
@@ -34,9 +41,9 @@ class Store {
   // Removes the account with everything kept for it.
   void DeleteAccount(std::string_view uid);
 
-  // The account's own records. `uid` names an existing account.
-  // False, keeping nothing, when the account has gone meanwhile.
-  [[nodiscard]] bool PutCloudRecord(std::string_view uid, std::string_view json);
+  // The account's own records. Each of these, and the coupons' and bans' below, throws NoAccount
+  // when there is no account `uid`, in the same step as its work.
+  void PutCloudRecord(std::string_view uid, std::string_view json);
   std::optional<std::string> CloudRecord(std::string_view uid);
   void PutUser(const UserRecord& user);
   std::optional<UserRecord> User(std::string_view uid);
@@ -63,6 +70,7 @@ class Store {
  private:
   SignInReply NewSignIn(std::string_view uid);
   std::optional<AccountReply> FindAccountLocked(std::string_view uid);
+  void RequireAccountLocked(std::string_view uid);
 
   std::mutex mutex_;
   Database database_;

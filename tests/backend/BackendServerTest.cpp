@@ -3,11 +3,14 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "backend/BackendServer.h"
 #include "backend/Store.h"
+#include "base/Format.h"
 #include "base/Json.h"
 #include "support/Certificates.h"
 #include "support/SlowClients.h"
@@ -384,17 +387,53 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
   EXPECT_EQ(TextOf(Parse(post("useCoupon", uid + "&tid=CATS00000002")), "tid"), "CATS00000002");
 }
 
-// The account's token was good when the request came, and the account is deleted before its save
-// is stored.
-TEST_F(BackendServerTest, ASaveThatComesAfterItsAccountWasDeletedKeepsNothing) {
+// The account's token was good when the request came, and the account is deleted before the
+// store is asked: each call says so, and keeps nothing.
+TEST_F(BackendServerTest, ACallForADeletedAccountSaysSoAndKeepsNothing) {
   Store store(Database());
   const std::string uid = store.SignInAnonymously().uid;
-  EXPECT_TRUE(store.PutCloudRecord(uid, R"({"star":1})"));
-  EXPECT_TRUE(store.PutCloudRecord(uid, R"({"star":2})"));
-  EXPECT_EQ(store.CloudRecord(uid), R"({"star":2})");
+  store.PutCloudRecord(uid, R"({"star":1})");
+  EXPECT_EQ(store.CloudRecord(uid), R"({"star":1})");
   store.DeleteAccount(uid);
-  EXPECT_FALSE(store.PutCloudRecord(uid, R"({"star":3})"));
-  EXPECT_EQ(store.CloudRecord(uid), std::nullopt);
+  const std::pair<const char*, std::function<void()>> kCalls[] = {
+      {"a save", [&] { store.PutCloudRecord(uid, R"({"star":3})"); }},
+      {"a load", [&] { store.CloudRecord(uid); }},
+      {"a user", [&] { store.PutUser({.uid = uid}); }},
+      {"goods", [&] { store.PutGoods({.uid = uid}); }},
+      {"a link", [&] { store.LinkPlayer(uid, "gLate", "secret"); }},
+      {"a coupon", [&] { store.Redeem(uid, "CATS00000001"); }},
+      {"a ban check", [&] { store.IsBanned(uid); }},
+  };
+  for (const auto& [name, call] : kCalls) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(call(), Store::NoAccount);
+  }
+  EXPECT_NE(store.SignInAsPlayer("gLate", "secret")->uid, uid) << "the link kept nothing";
+}
+
+// Readers of an account race its deletion: each is answered as before it or as after it.
+TEST_F(BackendServerTest, ARequestThatRacesItsAccountsDeletionIsSignedInOrRefused) {
+  constexpr int kRounds = 40;
+  constexpr int kReaders = 5;
+  std::atomic<int> failed = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const Account player = SignIn();
+    std::vector<std::thread> readers;
+    for (int i = 0; i < kReaders; ++i) {
+      readers.emplace_back([&, i] {
+        httplib::Client client = Client();
+        const httplib::Result result =
+            i % 2 == 0 ? client.Get("/auth1/account", Bearer(player.token))
+                       : client.Post("/auth1/link", Bearer(player.token),
+                                     Format("player=gRace{0}x{1}&secret=s", round, i), kForm);
+        const int status = StatusOf(result);
+        if (status != 200 && status != 401 && status != 409) ++failed;
+      });
+    }
+    EXPECT_EQ(Post("/auth1/delete", "", player.token)->body, "true");
+    for (std::thread& reader : readers) reader.join();
+  }
+  EXPECT_EQ(failed, 0);
 }
 
 TEST(BackendFileTest, TheDatabaseAndItsJournalAreForTheirOwnerOnly) {

@@ -1,0 +1,496 @@
+#include "backend/HttpConnection.h"
+
+#include <poll.h>
+
+#include <utility>  // Before Asio, whose coroutine support needs it and does not include it.
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+#include <optional>
+
+#include "backend/RequestReader.h"
+#include "base/Format.h"
+#include "base/Log.h"
+
+namespace tovalin {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr std::size_t kReadBuffer = kMaxHead + (4 << 10);  // Received but not yet parsed.
+constexpr std::size_t kMaxForm = 16 << 10;  // Of a url-encoded body, whose fields are short.
+constexpr std::size_t kMaxAnswer = kMaxBody + (4 << 10);  // Held for an answer being worked out.
+constexpr std::size_t kSmallAnswer = 4 << 10;             // For one that is worked out at once.
+constexpr std::size_t kAnswerHead = 1 << 10;              // An answer's status line and headers.
+
+constexpr auto kHeadTime = 5s;   // From the connection, or a next request's first byte.
+constexpr auto kIdleTime = 1s;   // A kept connection's wait for its next request.
+constexpr auto kStallTime = 5s;  // The longest that a body or an answer may move no byte.
+constexpr auto kBodyGrace = 5s;  // Before the body must keep up kLeastBodyRate.
+constexpr double kLeastBodyRate = 8 << 10;  // Bytes a second, on average since the body began.
+constexpr auto kWriteGrace = 5s;            // For an answer, beside its size at kLeastWriteRate.
+constexpr double kLeastWriteRate = 64 << 10;
+constexpr auto kQueueTime = 10s;  // The longest that a request waits for a worker.
+constexpr auto kLingerTime = 1s;  // Reading what follows a refused request, before closing.
+constexpr auto kHelloTime = kHeadTime;
+
+constexpr const char* kPlain = "text/plain; charset=utf-8";
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view kForm = "application/x-www-form-urlencoded";
+constexpr const char* kRetrySeconds = "1";
+
+using Response = http::response<http::string_body>;
+
+Clock::duration Seconds(double seconds) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// A request's method, path and status for the log, with dashes for what did not arrive.
+std::string Logged(std::string_view method, std::string_view path, int status) {
+  if (method.empty()) return Format("- - {0}", status);
+  return Format("{0} {1} {2}", method, path, status);
+}
+
+Response AsResponse(ServerResponse&& answer, unsigned version, bool keepAlive) {
+  Response response(static_cast<http::status>(answer.status), version);
+  if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
+  for (const auto& [name, value] : answer.headers) response.set(name, value);
+  response.body() = std::move(answer.body);
+  response.keep_alive(keepAlive);
+  response.prepare_payload();
+  return response;
+}
+
+ServerResponse Failure(int status) {
+  ServerResponse answer;
+  switch (status) {
+    case 413:
+      answer.Set(status, "the body is too large\n", kPlain);
+      break;
+    case 431:
+      answer.Set(status, "the request's head is too large\n", kPlain);
+      break;
+    case 500:
+      answer.Set(status, "the backend failed\n", kPlain);
+      break;
+    case 503:
+      answer.Set(status, "the backend is busy: try again in a moment\n", kPlain);
+      answer.headers.emplace_back("Retry-After", kRetrySeconds);
+      break;
+    default:
+      answer.Set(status, "the request is malformed\n", kPlain);
+  }
+  return answer;
+}
+
+// The status that refuses a request that could not be read, or 0 when the connection just ends.
+int RefusalFor(const ErrorCode& error) {
+  if (error == http::error::header_limit || error == http::error::buffer_overflow) return 431;
+  if (error == http::error::body_limit) return 413;
+  if (error.category() != ErrorCode(http::error::bad_method).category()) return 0;
+  if (error == http::error::end_of_stream || error == http::error::partial_message) return 0;
+  return 400;
+}
+
+// One client's connection, over a socket or TLS. It reads one request at a time, hands it to a
+// worker and writes the answer, and all of that runs on its strand but the work. One timer holds
+// the deadline of whatever it waits for; when the deadline passes, the socket is closed, which
+// ends the wait.
+//
+// What it holds is charged to the budget first: `held_` for the connection itself, its TLS stream
+// and, while a request is read, its read buffer; `request_` for the request's fields and body; and
+// `answerHeld_` for the answer, room for the largest before it is worked out and then its size.
+template <class Stream>
+class Connection final : public std::enable_shared_from_this<Connection<Stream>> {
+ public:
+  Connection(Stream stream, Admission::Slot slot, MemoryBudget::Share held,
+             std::optional<Admission::Slot> handshake, const Serving& serving,
+             Clock::time_point opened)
+      : stream_(std::move(stream)),
+        slot_(std::move(slot)),
+        handshake_(std::move(handshake)),
+        held_(std::move(held)),
+        serving_(serving),
+        opened_(opened),
+        timer_(stream_.get_executor()),
+        buffer_(kReadBuffer) {}
+
+  void Start() {
+    asio::dispatch(stream_.get_executor(), [self = Self()] { self->Begin(); });
+  }
+
+ private:
+  static constexpr bool kTls = !std::is_same_v<Stream, tcp::socket>;
+
+  std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
+  tcp::socket& Socket() { return beast::get_lowest_layer(stream_); }
+
+  // The deadline is absolute: a read never moves it on by itself.
+  void SetDeadline(Clock::time_point when) {
+    timer_.expires_at(when);
+    timer_.async_wait([self = Self()](const ErrorCode& error) {
+      // A wait that had ended as the deadline moved still arrives without an error.
+      if (!error && self->timer_.expiry() <= Clock::now()) self->Close();
+    });
+  }
+  void ClearDeadline() { timer_.expires_at(Clock::time_point::max()); }
+
+  void Begin() {
+    SetDeadline(opened_ + kHeadTime);
+    if constexpr (kTls) {
+      stream_.async_handshake(ssl::stream_base::server, [self = Self()](const ErrorCode& error) {
+        self->handshake_.reset();
+        if (error) return self->Close();
+        self->ReadHead();
+      });
+    } else {
+      AwaitBytes([](Connection& self) { self.ReadHead(); });
+    }
+  }
+
+  // Until its client sends something, a plain connection holds no buffer to read into; over TLS
+  // what has come may already be inside the stream, so its buffer is held throughout.
+  void AwaitBytes(void (*then)(Connection&)) {
+    if constexpr (kTls) {
+      stream_.async_read_some(buffer_.prepare(kFirstRead),
+                              [self = Self(), then](const ErrorCode& error, std::size_t bytes) {
+                                if (error) return self->Close();
+                                self->buffer_.commit(bytes);
+                                then(*self);
+                              });
+    } else {
+      Socket().async_wait(tcp::socket::wait_read, [self = Self(), then](const ErrorCode& error) {
+        if (error) return self->Close();
+        then(*self);
+      });
+    }
+  }
+
+  void ReadHead() {
+    if (!bufferHeld_) {
+      if (!held_.Grow(kReadBuffer)) return Refuse(503);
+      bufferHeld_ = true;
+    }
+    reader_.emplace(request_);
+    http::async_read_header(
+        stream_, buffer_, *reader_,
+        [self = Self()](const ErrorCode& error, std::size_t) { self->OnHead(error); });
+  }
+
+  void OnHead(const ErrorCode& error) {
+    if (error) return Fail(error);
+    if (reader_->is_done()) return Dispatch();
+    bodyStart_ = lastProgress_ = Clock::now();
+    SetBodyDeadline();
+    if (reader_->expectsContinue()) {
+      asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
+                        [self = Self()](const ErrorCode& failed, std::size_t) {
+                          if (failed) return self->Close();
+                          self->ReadBody();
+                        });
+      return;
+    }
+    ReadBody();
+  }
+
+  // A body must keep moving, and on average keep up its rate once its grace has passed. Only its
+  // own bytes count, not its chunks' framing, which could be made as long as the sender liked.
+  void SetBodyDeadline() {
+    const double earned = static_cast<double>(reader_->bodyBytes()) / kLeastBodyRate;
+    SetDeadline(std::min(lastProgress_ + kStallTime,
+                         bodyStart_ + std::max<Clock::duration>(kBodyGrace, Seconds(earned))));
+  }
+
+  void ReadBody() {
+    http::async_read_some(
+        stream_, buffer_, *reader_,
+        [self = Self()](const ErrorCode& error, std::size_t) { self->OnBody(error); });
+  }
+
+  void OnBody(const ErrorCode& error) {
+    if (error) return Fail(error);
+    if (reader_->is_done()) return Dispatch();
+    if (reader_->bodyBytes() > bodyBytesSeen_) {
+      bodyBytesSeen_ = reader_->bodyBytes();
+      lastProgress_ = Clock::now();
+      SetBodyDeadline();
+    }
+    ReadBody();
+  }
+
+  void Fail(const ErrorCode& error) {
+    if (closed_) return;  // The deadline passed.
+    const int refusal = reader_ && reader_->refusal() != 0 ? reader_->refusal() : RefusalFor(error);
+    if (refusal == 0) return Close();
+    Refuse(refusal);
+  }
+
+  // An answer that waits for nothing is worked out at once; the others wait in the workers'
+  // queue, with no deadline meanwhile, for the wait is the server's.
+  void Dispatch() {
+    ClearDeadline();
+    bodyBytesSeen_ = 0;
+    if (serving_.immediate.contains(reader_->path())) {
+      if (!answerHeld_.Resize(kSmallAnswer)) return Refuse(503);
+      return Write(Work());
+    }
+    const Clock::time_point queued = Clock::now();
+    if (!serving_.workers.Push([self = Self(), queued] { self->WorkQueued(queued); })) {
+      Refuse(503);
+    }
+  }
+
+  // On a worker. Work whose client has gone is dropped unworked, and work that has waited too
+  // long, or for whose answer the budget has no room, is answered 503 unworked.
+  void WorkQueued(Clock::time_point queued) {
+    try {
+      if (Gone()) {
+        asio::post(stream_.get_executor(), [self = Self()] { self->Close(); });
+        return;
+      }
+      Response answer = Clock::now() - queued > kQueueTime || !answerHeld_.Resize(kMaxAnswer)
+                            ? Refusal(503)
+                            : Work();
+      if (!answerHeld_.Resize(answer.body().size() + kAnswerHead)) answer = Refusal(500);
+      asio::post(stream_.get_executor(), [self = Self(), answer = std::move(answer)]() mutable {
+        self->Write(std::move(answer));
+      });
+    } catch (const std::exception& failure) {
+      WriteLog(LogLevel::Error, Format("answering failed: {0}", failure.what()));
+      asio::post(stream_.get_executor(), [self = Self()] { self->Close(); });
+    }
+  }
+
+  // Whether the client has closed the connection, or it has failed, while its request waited.
+  bool Gone() {
+    if (closed_) return true;
+    pollfd watch{.fd = Socket().native_handle(), .events = POLLRDHUP, .revents = 0};
+    return ::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+  }
+
+  Response Refusal(int status) {
+    Log(status);
+    return AsResponse(Failure(status), reader_->version(), reader_->keep_alive());
+  }
+
+  Response Work() {
+    ServerRequest& request = reader_->request();
+    Response answer;
+    try {
+      AddFormFields(reader_->query(), request.params);
+      const bool form = request.Header("Content-Type").starts_with(kForm);
+      // A long form's fields would take many times its size.
+      if (form && request.body.size() > kMaxForm) {
+        answer = AsResponse(Failure(413), reader_->version(), reader_->keep_alive());
+      } else {
+        if (form) AddFormFields(request.body, request.params);
+        answer = AsResponse(serving_.answer(request), reader_->version(), reader_->keep_alive());
+      }
+    } catch (const std::exception& failure) {  // Such as an allocation that failed.
+      WriteLog(LogLevel::Error,
+               Format("{0} {1} failed: {2}", request.method, request.path, failure.what()));
+      answer = AsResponse(Failure(500), reader_->version(), reader_->keep_alive());
+    }
+    Log(answer.result_int());
+    return answer;
+  }
+
+  void Log(int status) {
+    if (!serving_.logRequests) return;
+    WriteLog(LogLevel::Info, reader_ ? Logged(reader_->request().method, reader_->path(), status)
+                                     : Logged("", "", status));
+  }
+
+  // After a refusal the connection ends, for what follows in it cannot be trusted to be a request.
+  void Refuse(int status) {
+    Log(status);
+    refused_ = true;
+    Write(AsResponse(Failure(status), reader_ && reader_->version() == 10 ? 10 : 11, false));
+  }
+
+  // An answer must keep moving, and be done within its grace and its size at kLeastWriteRate.
+  void Write(Response&& answer) {
+    if (closed_) return;
+    reader_.reset();
+    request_.Release();
+    answer_ = std::move(answer);
+    serializer_.emplace(*answer_);
+    writeStart_ = lastProgress_ = Clock::now();
+    SetWriteDeadline();
+    WriteSome();
+  }
+
+  void SetWriteDeadline() {
+    const double earned = static_cast<double>(answer_->body().size()) / kLeastWriteRate;
+    SetDeadline(std::min(lastProgress_ + kStallTime, writeStart_ + kWriteGrace + Seconds(earned)));
+  }
+
+  void WriteSome() {
+    http::async_write_some(stream_, *serializer_,
+                           [self = Self()](const ErrorCode& error, std::size_t bytes) {
+                             self->AfterWriteSome(error, bytes);
+                           });
+  }
+
+  void AfterWriteSome(const ErrorCode& error, std::size_t bytes) {
+    if (error && error != http::error::end_of_stream) return Close();
+    if (!error && !serializer_->is_done()) {
+      if (bytes > 0) {
+        lastProgress_ = Clock::now();
+        SetWriteDeadline();
+      }
+      return WriteSome();
+    }
+    const bool keepAlive = answer_->keep_alive();
+    serializer_.reset();
+    answer_.reset();
+    answerHeld_.Release();
+    if (refused_) return Linger();
+    if (!keepAlive) return Finish();
+    AwaitNext();
+  }
+
+  // A kept connection's next request must begin within kIdleTime, and its head is then due
+  // within kHeadTime of its first byte. Meanwhile a plain one gives back its buffer.
+  void AwaitNext() {
+    if (buffer_.size() > 0) {
+      SetDeadline(Clock::now() + kHeadTime);
+      return ReadHead();
+    }
+    if constexpr (!kTls) {
+      buffer_.shrink_to_fit();
+      if (bufferHeld_) held_.Shrink(kReadBuffer);
+      bufferHeld_ = false;
+    }
+    SetDeadline(Clock::now() + kIdleTime);
+    AwaitBytes([](Connection& self) {
+      self.SetDeadline(Clock::now() + kHeadTime);
+      self.ReadHead();
+    });
+  }
+
+  // After a refusal the sending side closes, and what the client still sends is read and dropped
+  // for a moment, so that a client in the middle of its body can read the answer.
+  void Linger() {
+    SetDeadline(Clock::now() + kLingerTime);
+    if constexpr (kTls) {
+      stream_.async_shutdown([self = Self()](const ErrorCode&) { self->Drain(); });
+    } else {
+      Drain();
+    }
+  }
+
+  void Drain() {
+    if (closed_) return;
+    ErrorCode ignored;
+    Socket().shutdown(tcp::socket::shutdown_send, ignored);
+    Socket().async_read_some(asio::buffer(dropped_),
+                             [self = Self()](const ErrorCode& error, std::size_t) {
+                               if (error) return self->Close();
+                               self->Drain();
+                             });
+  }
+
+  void Finish() {
+    if constexpr (kTls) {
+      SetDeadline(Clock::now() + kLingerTime);
+      stream_.async_shutdown([self = Self()](const ErrorCode&) { self->Close(); });
+    } else {
+      Close();
+    }
+  }
+
+  void Close() {
+    if (closed_) return;
+    closed_ = true;
+    timer_.cancel();
+    ErrorCode ignored;
+    Socket().shutdown(tcp::socket::shutdown_both, ignored);
+    Socket().close(ignored);
+  }
+
+  static constexpr std::size_t kFirstRead = 1 << 10;  // Of a TLS connection's next request.
+
+  Stream stream_;
+  Admission::Slot slot_;
+  std::optional<Admission::Slot> handshake_;  // Until the handshake is over.
+  MemoryBudget::Share held_;
+  MemoryBudget::Share request_{held_.budget()};
+  MemoryBudget::Share answerHeld_{held_.budget()};
+  const Serving& serving_;
+  const Clock::time_point opened_;
+  asio::steady_timer timer_;
+  beast::flat_buffer buffer_;
+  bool bufferHeld_ = false;
+  std::optional<RequestReader> reader_;  // From a request's first byte until it is answered.
+  std::optional<Response> answer_;       // While it is written.
+  std::optional<http::response_serializer<http::string_body>> serializer_;
+  std::array<char, 512> dropped_{};  // What is read after a refusal.
+  Clock::time_point bodyStart_;
+  Clock::time_point writeStart_;
+  Clock::time_point lastProgress_;
+  std::size_t bodyBytesSeen_ = 0;
+  bool refused_ = false;
+  std::atomic<bool> closed_ = false;
+};
+
+using PlainConnection = Connection<tcp::socket>;
+using TlsConnection = Connection<beast::ssl_stream<tcp::socket>>;
+
+}  // namespace
+
+void ServePlain(tcp::socket socket, Admission::Slot slot, MemoryBudget::Share held,
+                const Serving& serving, Clock::time_point opened) {
+  std::make_shared<PlainConnection>(std::move(socket), std::move(slot), std::move(held),
+                                    std::nullopt, serving, opened)
+      ->Start();
+}
+
+// A TLS stream holds some 90 KiB of buffers, so it is made only once the client has sent
+// something; until then a connection is a socket and a timer.
+void ServeTls(tcp::socket socket, ssl::context& tls, Admission::Slot slot, MemoryBudget::Share held,
+              const Serving& serving, Clock::time_point opened) {
+  struct Waiting {
+    tcp::socket socket;
+    asio::steady_timer timer;
+    Admission::Slot slot;
+    MemoryBudget::Share held;
+  };
+  auto executor = socket.get_executor();
+  auto waiting = std::make_shared<Waiting>(
+      Waiting{std::move(socket), asio::steady_timer(executor), std::move(slot), std::move(held)});
+  waiting->timer.expires_at(opened + kHelloTime);
+  waiting->timer.async_wait([waiting](const ErrorCode& error) {
+    ErrorCode ignored;
+    if (!error) waiting->socket.close(ignored);
+  });
+  waiting->socket.async_wait(tcp::socket::wait_read, [&tls, &serving, waiting,
+                                                      opened](const ErrorCode& error) {
+    waiting->timer.cancel();
+    if (error || !waiting->socket.is_open()) return;
+    std::optional<Admission::Slot> handshake = serving.admission.TakeHandshake();
+    if (!handshake || !waiting->held.Grow(kTlsCost)) return;
+    std::make_shared<TlsConnection>(beast::ssl_stream<tcp::socket>(std::move(waiting->socket), tls),
+                                    std::move(waiting->slot), std::move(waiting->held),
+                                    std::move(handshake), serving, opened)
+        ->Start();
+  });
+}
+
+}  // namespace tovalin

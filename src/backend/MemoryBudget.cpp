@@ -1,0 +1,25 @@
+#include "backend/MemoryBudget.h"
+
+namespace tovalin {
+
+bool MemoryBudget::Share::Resize(std::size_t bytes) {
+  if (budget_ == nullptr) return bytes == 0;
+  if (bytes > bytes_ && !budget_->Charge(bytes - bytes_)) return false;
+  if (bytes < bytes_) budget_->Credit(bytes_ - bytes);
+  bytes_ = bytes;
+  return true;
+}
+
+bool MemoryBudget::Charge(std::size_t bytes) {
+  std::size_t used = used_.load(std::memory_order_relaxed);
+  do {
+    if (bytes > limit_ - used) return false;
+  } while (!used_.compare_exchange_weak(used, used + bytes, std::memory_order_relaxed));
+  std::size_t peak = peak_.load(std::memory_order_relaxed);
+  while (used + bytes > peak &&
+         !peak_.compare_exchange_weak(peak, used + bytes, std::memory_order_relaxed)) {
+  }
+  return true;
+}
+
+}  // namespace tovalin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <utility>
+
+namespace tovalin {
+
+// The memory that the server may hold for its clients, all of them together: what connections
+// read and write, their TLS streams, and the requests waiting for a worker. Whatever would go over
+// it is charged first and refused when it cannot be, so that an allocation is never left to fail.
+// It is shared by every thread.
+class MemoryBudget {
+ public:
+  // Bytes held against the budget by one holder, such as a connection, and given back when it
+  // goes. It moves but is never copied. One thread at a time may use it.
+  class Share {
+   public:
+    explicit Share(MemoryBudget& budget) : budget_(&budget) {}
+    Share(Share&& other) noexcept
+        : budget_(std::exchange(other.budget_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
+    Share& operator=(Share&&) = delete;
+    ~Share() { Release(); }
+
+    // Holds `bytes` from now on: false, changing nothing, when the budget cannot give the
+    // difference. Holding less always succeeds.
+    [[nodiscard]] bool Resize(std::size_t bytes);
+    // Holds `bytes` more, or fewer, as Resize does.
+    [[nodiscard]] bool Grow(std::size_t bytes) { return Resize(bytes_ + bytes); }
+    void Shrink(std::size_t bytes) { (void)Resize(bytes_ > bytes ? bytes_ - bytes : 0); }
+    void Release() { Shrink(bytes_); }
+
+    std::size_t bytes() const { return bytes_; }
+    MemoryBudget& budget() const { return *budget_; }
+
+   private:
+    MemoryBudget* budget_;
+    std::size_t bytes_ = 0;
+  };
+
+  explicit MemoryBudget(std::size_t limit) : limit_(limit) {}
+  MemoryBudget(const MemoryBudget&) = delete;
+  MemoryBudget& operator=(const MemoryBudget&) = delete;
+
+  std::size_t limit() const { return limit_; }
+  std::size_t used() const { return used_.load(std::memory_order_relaxed); }
+  // The most that was ever used at once.
+  std::size_t peak() const { return peak_.load(std::memory_order_relaxed); }
+
+ private:
+  bool Charge(std::size_t bytes);
+  void Credit(std::size_t bytes) { used_.fetch_sub(bytes, std::memory_order_relaxed); }
+
+  const std::size_t limit_;
+  std::atomic<std::size_t> used_ = 0;
+  std::atomic<std::size_t> peak_ = 0;
+};
+
+}  // namespace tovalin
