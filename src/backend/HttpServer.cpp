@@ -37,9 +37,7 @@ constexpr int kLastPort = 65535;
 constexpr int kLoopThreads = 2;            // Reading, parsing and writing, for every connection.
 constexpr int kWorkers = 4;                // Working out the answers, which wait for the database.
 constexpr std::size_t kQueueLength = 128;  // Requests that wait for a worker.
-// What one worker may build while it works a request out, such as the parse of a record.
-constexpr std::size_t kWorkerShare = 8 << 20;
-constexpr std::size_t kHandshakes = 256;  // Under way at once.
+constexpr std::size_t kHandshakes = 256;   // Under way at once.
 // What the kernel may hold of each connection's bytes either way, outside the budget.
 constexpr int kSocketBuffer = 256 << 10;
 constexpr auto kAcceptPause = 50ms;  // After a failed accept, such as for want of descriptors.
@@ -79,11 +77,11 @@ struct HttpServer::Running {
         workersShare(budget),
         tls(options.tls ? TlsContext(*options.tls) : nullptr),
         serving{answer, workers, budget, admission, options.immediate, options.logRequests} {
-    if (!workersShare.Resize(kWorkers * kWorkerShare)) {
+    if (!workersShare.Resize(kWorkersShare)) {
       throw std::runtime_error(
           Format("a memory budget of {0} bytes is less than the {1} that the "
-                 "workers need",
-                 options.memoryBudget, kWorkers * kWorkerShare));
+                 "workers hold",
+                 options.memoryBudget, kWorkersShare));
     }
   }
 

@@ -39,6 +39,9 @@ class HttpServer {
   using Answer = std::function<ServerResponse(const ServerRequest&)>;
 
   static constexpr std::size_t kDefaultMemoryBudget = 256 << 20;
+  // What the workers hold of the budget whatever comes: what each may build while it works a
+  // request out, such as the parse of a record.
+  static constexpr std::size_t kWorkersShare = 4 * (8 << 20);
 
   struct Options {
     std::optional<TlsFiles> tls;

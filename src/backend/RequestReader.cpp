@@ -79,11 +79,12 @@ void RequestReader::on_header_impl(ErrorCode& error) {
   }
   if (version_ >= 11 && request_.HeaderCount("Host") != 1) return Refuse(400, error);
   expectsContinue_ = version_ >= 11 && beast::iequals(request_.Header("Expect"), "100-continue");
-}
-
-void RequestReader::on_body_init_impl(const boost::optional<std::uint64_t>& length,
-                                      ErrorCode& error) {
-  if (length && *length > 0) Reserve(static_cast<std::size_t>(*length), error);
+  // A body of known length is held whole before any of it is read, so that one the budget cannot
+  // hold is refused before its client sends it.
+  if (const boost::optional<std::uint64_t> length = content_length(); length && *length > 0) {
+    if (*length > kMaxBody) return Refuse(413, error);
+    Reserve(static_cast<std::size_t>(*length), error);
+  }
 }
 
 std::size_t RequestReader::on_body_impl(std::string_view piece, ErrorCode& error) {

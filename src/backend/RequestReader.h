@@ -48,7 +48,7 @@ class RequestReader final : public boost::beast::http::basic_parser<true> {
   void on_field_impl(boost::beast::http::field, std::string_view name, std::string_view value,
                      ErrorCode& error) override;
   void on_header_impl(ErrorCode& error) override;
-  void on_body_init_impl(const boost::optional<std::uint64_t>& length, ErrorCode& error) override;
+  void on_body_init_impl(const boost::optional<std::uint64_t>&, ErrorCode&) override {}
   std::size_t on_body_impl(std::string_view piece, ErrorCode& error) override;
   void on_chunk_header_impl(std::uint64_t, std::string_view, ErrorCode&) override {}
   std::size_t on_chunk_body_impl(std::uint64_t, std::string_view piece, ErrorCode& error) override;

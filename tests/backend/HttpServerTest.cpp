@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -18,19 +23,24 @@ using testing::StartsWith;
 
 using Clock = std::chrono::steady_clock;
 
+constexpr std::size_t kMaxBody = 1 << 20;
+
 constexpr std::string_view kAfter = "GET /after HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 int Answers(const std::string& said) {
   int count = 0;
-  for (std::size_t at = said.find("HTTP/1.1 "); at != std::string::npos;
-       at = said.find("HTTP/1.1 ", at + 1)) {
+  for (std::size_t at = said.find("HTTP/1."); at != std::string::npos;
+       at = said.find("HTTP/1.", at + 1)) {
     ++count;
   }
   return count;
 }
 
-// A server whose every answer tells what it was asked: the method, the path and the body's
-// length. Asked for /full, it runs out of memory.
+// The status of the first answer.
+std::string StatusIn(const std::string& said) { return said.size() > 12 ? said.substr(9, 3) : ""; }
+
+// A server whose every answer tells what it was asked: the method, the path, the body's length,
+// and whether it was signed in. Asked for /full, it runs out of memory.
 class HttpServerTest : public testing::Test {
  protected:
   HttpServerTest() { server.Start(0); }
@@ -38,7 +48,9 @@ class HttpServerTest : public testing::Test {
   static ServerResponse Echo(const ServerRequest& request) {
     if (request.path == "/full") throw std::bad_alloc();
     ServerResponse response;
-    response.Set(200, Format("{0} {1} {2}", request.method, request.path, request.body.size()),
+    response.Set(200,
+                 Format("{0} {1} {2}{3}\n", request.method, request.path, request.body.size(),
+                        request.HeaderCount("Authorization") > 0 ? " signed" : ""),
                  "text/plain");
     return response;
   }
@@ -68,14 +80,23 @@ TEST_F(HttpServerTest, ARefusedRequestEndsItsConnectionAndWhatFollowsIsNotRead) 
        post + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
       {"two lengths", post + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nabcde", 400},
       {"a chunk of no size", post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
+      {"a trailer past the head's limit",
+       post + "Transfer-Encoding: chunked\r\n\r\n0\r\nX-Pad: " + std::string(10 << 10, 'a') +
+           "\r\nX-Pad: " + std::string(10 << 10, 'a') + "\r\n\r\n",
+       431},
       {"no request line", "HELLO\r\n\r\n", 400},
+      {"no Host", "GET /echo HTTP/1.1\r\n\r\n", 400},
+      {"two Hosts", "GET /echo HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", 400},
+      {"a coding in HTTP/1.0",
+       "POST /echo HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 400},
+      {"a target in authority form", "GET 127.0.0.1:80 HTTP/1.1\r\nHost: a\r\n\r\n", 400},
   };
   for (const auto& [name, request, status] : kCases) {
     SCOPED_TRACE(name);
     RawConnection connection(server.port());
     connection.Send(request + std::string(kAfter));
     const std::string said = connection.Receive(3);
-    EXPECT_THAT(said, StartsWith(Format("HTTP/1.1 {0} ", status)));
+    EXPECT_EQ(StatusIn(said), std::to_string(status)) << said;
     EXPECT_EQ(Answers(said), 1);
     EXPECT_TRUE(connection.closed());
   }
@@ -127,6 +148,13 @@ TEST_F(HttpServerTest, AnAnsweredRequestLeavesTheConnectionToTheNext) {
        "HTTP/1.1 500 "},
       {"a short form", Form(1 << 10), "POST /form 1024"},
       {"a long form", Form(17 << 10), "HTTP/1.1 413 "},
+      {"a trailer, which is dropped",
+       "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+       "3\r\nabc\r\n0\r\nAuthorization: Bearer trailing\r\n\r\n",
+       "POST /echo 3\n"},
+      {"a target in absolute form",
+       "GET http://user:secret@127.0.0.1/echo?a=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+       "GET /echo 0"},
   };
   for (const auto& [name, request, answer] : kCases) {
     SCOPED_TRACE(name);
@@ -201,6 +229,141 @@ TEST_F(HttpServerSlowTest, ChunksOfFramingAloneEarnABodyNoTime) {
   connection.Receive(10);
   EXPECT_TRUE(connection.closed());
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(8));
+}
+
+// A server that may hold 8 MiB for its clients, beside its workers' share. Its /big answers
+// 1 MiB; its /wait waits for the gate to open; it counts the requests but the probes that it
+// works out.
+class HttpServerBudgetTest : public testing::Test {
+ protected:
+  static constexpr std::size_t kBig = 1 << 20;
+
+  HttpServerBudgetTest() { server.Start(0); }
+  ~HttpServerBudgetTest() override { Open(); }
+
+  void Open() {
+    {
+      std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    opened_.notify_all();
+  }
+
+  ServerResponse Answer(const ServerRequest& request) {
+    if (request.path != "/probe") ++worked;
+    if (request.path == "/wait") {
+      std::unique_lock lock(mutex_);
+      opened_.wait(lock, [this] { return open_; });
+    }
+    ServerResponse response;
+    response.Set(200, request.path == "/big" ? std::string(kBig, 'b') : "done\n", "text/plain");
+    return response;
+  }
+
+  // Until `done` holds, or two seconds have passed.
+  static bool Within2s(const std::function<bool()>& done) {
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(2);
+    while (!done() && Clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+  }
+
+  std::string Ask(const std::string& path) {
+    RawConnection connection(server.port());
+    connection.Send(
+        Format("GET {0} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
+    return connection.Receive(2);
+  }
+
+  std::atomic<int> worked = 0;
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool open_ = false;
+  HttpServer server{
+      [this](const ServerRequest& request) { return Answer(request); },
+      {.memoryBudget = HttpServer::kWorkersShare + (8 << 20), .immediate = {"/probe"}}};
+};
+
+// Bodies of 1 MiB, of which the budget holds some: those beyond are refused as soon as their
+// heads come, before their bodies, and told when to ask again. Meanwhile a probe gets through,
+// and once the bodies have gone a body as large is taken.
+TEST_F(HttpServerBudgetTest, WhatTheBudgetCannotHoldIsRefusedAtOnce) {
+  const std::string head =
+      Format("PUT /record HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {0}\r\n\r\n", kMaxBody);
+  std::vector<std::unique_ptr<RawConnection>> senders;
+  for (int i = 0; i < 16; ++i) {
+    senders.push_back(std::make_unique<RawConnection>(server.port()));
+    senders.back()->Send(head);
+  }
+  int refused = 0;
+  for (const auto& sender : senders) {
+    const std::string said = sender->Receive(0.3);
+    if (StatusIn(said) == "503") {
+      EXPECT_THAT(said, HasSubstr("Retry-After: "));
+      ++refused;
+    }
+  }
+  EXPECT_GE(refused, 8);
+  EXPECT_LT(refused, 16);
+  EXPECT_THAT(Ask("/probe"), StartsWith("HTTP/1.1 200 "));
+
+  senders.clear();
+  EXPECT_TRUE(Within2s([&] {
+    RawConnection sender(server.port());
+    sender.Send(head + std::string(kMaxBody, 'x'));
+    return StatusIn(sender.Receive(1)) == "200";
+  }));
+}
+
+// Four requests hold the workers, and the queue behind them fills until one more is refused;
+// the probe never waits behind them. Those whose clients leave meanwhile are never worked out.
+TEST_F(HttpServerBudgetTest, TheQueueIsBoundedAndWorkWhoseClientLeftIsDropped) {
+  const auto wait = [&] {
+    auto connection = std::make_unique<RawConnection>(server.port());
+    connection->Send("GET /wait HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    return connection;
+  };
+  std::vector<std::unique_ptr<RawConnection>> working;
+  for (int i = 0; i < 4; ++i) working.push_back(wait());
+  ASSERT_TRUE(Within2s([&] { return worked == 4; }));
+
+  std::vector<std::unique_ptr<RawConnection>> queued;
+  std::string refusal;
+  while (queued.size() < 1000 && refusal.empty()) {
+    queued.push_back(wait());
+    refusal = queued.back()->Receive(0.02);
+  }
+  EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503 "));
+  EXPECT_LT(queued.size(), 1000U);
+  const auto start = Clock::now();
+  EXPECT_THAT(Ask("/probe"), StartsWith("HTTP/1.1 200 "));
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+
+  const std::size_t staying = 5;
+  queued.resize(staying);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Open();
+  for (const auto& connection : queued) EXPECT_THAT(connection->Receive(2), HasSubstr("done"));
+  EXPECT_EQ(worked, 4 + staying);
+}
+
+using HttpServerBudgetSlowTest = HttpServerBudgetTest;
+
+// However long the rest would be allowed, a body that stops, or an answer that its client stops
+// reading, is cut off once no byte has moved for 5 s.
+TEST_F(HttpServerBudgetSlowTest, ABodyOrAnAnswerThatStopsIsCutOff) {
+  RawConnection body(server.port());
+  body.Send(Format("PUT /record HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {0}\r\n\r\n{1}",
+                   kMaxBody, std::string(kMaxBody - 1, 'x')));
+  RawConnection answer(server.port(), /*receiveBuffer=*/4 << 10);
+  answer.Send("GET /big HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  std::this_thread::sleep_for(std::chrono::seconds(7));
+  EXPECT_EQ(body.Receive(1), "");
+  EXPECT_TRUE(body.closed());
+  const std::string read = answer.Receive(1);
+  EXPECT_THAT(read, StartsWith("HTTP/1.1 200 "));
+  EXPECT_LT(read.size(), kBig);
+  EXPECT_TRUE(answer.closed());
 }
 
 }  // namespace

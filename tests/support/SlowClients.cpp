@@ -14,7 +14,11 @@ namespace tovalin {
 
 using Clock = std::chrono::steady_clock;
 
-RawConnection::RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(int port, int receiveBuffer)
+    : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+  if (receiveBuffer > 0) {
+    setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

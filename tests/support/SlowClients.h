@@ -15,7 +15,9 @@ namespace tovalin {
 // A client of a server on this machine that sends what it likes as slowly as it likes.
 class RawConnection {
  public:
-  explicit RawConnection(int port);  // Throws when nothing answers there.
+  // Throws when nothing answers there. A `receiveBuffer` in bytes keeps what the system takes in
+  // for it that small, as for a client that reads slowly or never.
+  explicit RawConnection(int port, int receiveBuffer = 0);
   ~RawConnection();
   RawConnection(const RawConnection&) = delete;
   RawConnection& operator=(const RawConnection&) = delete;
