@@ -13,6 +13,7 @@
 #include "base/Format.h"
 #include "base/Json.h"
 #include "support/Certificates.h"
+#include "support/FullDisk.h"
 #include "support/SlowClients.h"
 #include "support/TempFolder.h"
 
@@ -25,6 +26,7 @@ using testing::Not;
 constexpr std::string_view kMain = "/api1/main/";
 constexpr const char* kForm = "application/x-www-form-urlencoded";
 constexpr const char* kJson = "application/json";
+constexpr std::size_t kMaxValues = 1 << 14;  // Of a JSON body.
 
 struct Account {
   std::string uid;
@@ -350,6 +352,16 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndStoreNothing) {
       {"a mail row of text", [&] { return put(head + R"(,"mailRewardStateList":["x"]})"); }},
       {"a key given twice", [&] { return put(head + R"(,"money":1,"money":2})"); }},
       {"a text with U+0000", [&] { return put(head + R"(,"version":"1\u0000"})"); }},
+      {"a U+0000 byte after the record", [&] { return put(head + "}" + std::string(1, '\0')); }},
+      {"a byte-order mark", [&] { return put("\xef\xbb\xbf" + head + "}"); }},
+      {"a control character in a key", [&] { return put(head + R"(,"ver\u0001":"1"})"); }},
+      {"a control character in a text", [&] { return put(head + R"(,"pad":"\u007f"})"); }},
+      {"more values than a record could have",
+       [&] {
+         std::string zeros = "0";
+         for (std::size_t i = 0; i < kMaxValues; ++i) zeros += ",0";
+         return put(head + ",\"pad\":[" + zeros + "]}");
+       }},
       {"a version with a line break", [&] { return put(head + R"(,"version":"1\n2"})"); }},
       {"an email with an escape", [&] { return put(head + R"(,"email":"a\u001b[2J"})"); }},
       {"no uid to load", [&] { return post("loadGameData", ""); }},
@@ -436,6 +448,33 @@ TEST_F(BackendServerTest, ARequestThatRacesItsAccountsDeletionIsSignedInOrRefuse
   EXPECT_EQ(failed, 0);
 }
 
+// A save, a sign-in or a coupon that finds the disk full says so, and what was kept before stays.
+TEST(BackendDiskTest, AFullDiskIsToldAndCostsNothingStoredBefore) {
+  const TempFolder folder;
+  FullDisk disk;
+  BackendServer server({.database = folder.File("backend.sqlite")});
+  server.Start();
+  httplib::Client client("127.0.0.1", server.port());
+  const Json signedIn = Json::Parse(client.Post("/auth1/anonymous", "", kForm)->body).value();
+  const std::string uid = *signedIn.Find("uid")->As<std::string>();
+  const httplib::Headers bearer = {
+      {"Authorization", "Bearer " + *signedIn.Find("token")->As<std::string>()}};
+  const std::string kept = R"({"uid":")" + uid + R"(","star":1})";
+  ASSERT_EQ(StatusOf(client.Put("/api1/main/saveGameData", bearer, kept, kJson)), 200);
+
+  disk.Fill(true);
+  testing::internal::CaptureStderr();
+  const httplib::Result save =
+      client.Put("/api1/main/saveGameData", bearer, R"({"uid":")" + uid + R"(","star":2})", kJson);
+  EXPECT_EQ(StatusOf(save), 507);
+  EXPECT_EQ(save ? save->body : "", "the backend's disk is full\n");
+  EXPECT_EQ(StatusOf(client.Post("/auth1/anonymous", "", kForm)), 507);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("full"));
+  disk.Fill(false);
+
+  EXPECT_EQ(client.Post("/api1/main/loadGameData", bearer, "uid=" + uid, kForm)->body, kept);
+}
+
 TEST(BackendFileTest, TheDatabaseAndItsJournalAreForTheirOwnerOnly) {
   const TempFolder folder;
   const mode_t umask = ::umask(022);
@@ -460,6 +499,11 @@ TEST(BackendLogTest, ALogLineHoldsTheMethodPathAndStatusAlone) {
     server.Start();
     httplib::Client client("127.0.0.1", server.port());
     EXPECT_EQ(StatusOf(client.Get("/none%0D%0APOST%20/auth1/delete%20200%1B[1A")), 404);
+    RawConnection absolute(server.port());
+    absolute.Send(
+        "GET http://user:secretPassword@127.0.0.1/absolute HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Connection: close\r\n\r\n");
+    absolute.Receive(2);
     const std::string kRefused[] = {
         "POST /api1/main/chatpost?test=secretQuery HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n"
         "uid=secretBody",
@@ -478,6 +522,7 @@ TEST(BackendLogTest, ALogLineHoldsTheMethodPathAndStatusAlone) {
   EXPECT_THAT(log, HasSubstr("POST /api1/main/chatpost 413\n"));
   EXPECT_THAT(log, HasSubstr("POST /api1/main/chatpost 400\n"));
   EXPECT_THAT(log, HasSubstr("GET /probe 431\n"));
+  EXPECT_THAT(log, HasSubstr("GET /absolute 404\n"));
   EXPECT_THAT(log, Not(HasSubstr("secret")));
   EXPECT_THAT(log, Not(HasSubstr("GET /probe 200")));
 }
