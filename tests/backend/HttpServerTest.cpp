@@ -18,7 +18,6 @@ namespace tovalin {
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 using testing::StartsWith;
 
 using Clock = std::chrono::steady_clock;
@@ -235,11 +234,13 @@ TEST_F(HttpServerSlowTest, ChunksOfFramingAloneEarnABodyNoTime) {
 // 1 MiB; its /wait waits for the gate to open; it counts the requests but the probes that it
 // works out.
 class HttpServerBudgetTest : public testing::Test {
+ public:
+  ~HttpServerBudgetTest() override { Open(); }
+
  protected:
   static constexpr std::size_t kBig = 1 << 20;
 
   HttpServerBudgetTest() { server.Start(0); }
-  ~HttpServerBudgetTest() override { Open(); }
 
   void Open() {
     {
@@ -324,6 +325,7 @@ TEST_F(HttpServerBudgetTest, TheQueueIsBoundedAndWorkWhoseClientLeftIsDropped) {
     return connection;
   };
   std::vector<std::unique_ptr<RawConnection>> working;
+  working.reserve(4);
   for (int i = 0; i < 4; ++i) working.push_back(wait());
   ASSERT_TRUE(Within2s([&] { return worked == 4; }));
 
