@@ -146,7 +146,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     timer_.expires_at(when);
     timer_.async_wait([self = Self()](const ErrorCode& error) {
       // A wait that had ended as the deadline moved still arrives without an error.
-      if (!error && self->timer_.expiry() <= Clock::now()) self->Close();
+      if (!error && self->timer_.expiry() <= Clock::now()) self->Cut();
     });
   }
   void ClearDeadline() { timer_.expires_at(Clock::time_point::max()); }
@@ -414,6 +414,14 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     } else {
       Close();
     }
+  }
+
+  // Ends a connection whose client is too slow: what the system still holds of the answer for it
+  // is dropped at once, rather than kept for a client that may never read it.
+  void Cut() {
+    ErrorCode ignored;
+    Socket().set_option(asio::socket_base::linger(true, 0), ignored);
+    Close();
   }
 
   void Close() {
