@@ -139,10 +139,11 @@ Routine Login::Co_LoginUserByAnony() {
   const Wait first = Until([call] { return call->done(); });
   co_await first;
   std::optional<AuthUser> account = auth->Finish(*call);
-  // The stored account may be gone, or be a player's by now: a new one is made.
+  // The stored account may be gone, or be a player's by now: a new one is made. Any other failure
+  // ends the sign-in, and the next start asks for the same account again.
   if (!account || !account->player.empty()) {
-    if (call->result.kind == HttpResult::Kind::ConnectionError) co_return;
-    call = auth->ResumeOrSignInAnonymously(*call);
+    call = auth->ResumeOrSignInAnonymously(*call, account);
+    if (!call) co_return;
     const Wait second = Until([call] { return call->done(); });
     co_await second;
     account = auth->Finish(*call);
