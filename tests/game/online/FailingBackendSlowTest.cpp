@@ -48,6 +48,55 @@ class FailingBackendSlowTest : public testing::Test {
   FailingProxy proxy{Started(backend).port()};
 };
 
+// The early village of "whiskers" is in the cloud when a second device signs in to the player for
+// the first time, and its first load fails. The new game that the device plays meanwhile never
+// reaches the cloud, and the next start, there or on any device, brings the village.
+TEST_F(FailingBackendSlowTest, AFailedFirstLoadLeavesTheVillageInTheCloud) {
+  const auto [whiskers, village] = UploadFromAnotherDevice(As("whiskers"), "early.json");
+  ASSERT_EQ(Kept(whiskers).value().catCnt, village);
+
+  const struct {
+    const char* what;
+    Fault fault;
+  } kCases[] = {{"503", Fault::Busy}, {"cut after the backend answered", Fault::CutAfter}};
+  for (const auto& [what, fault] : kCases) {
+    SCOPED_TRACE(what);
+    proxy.Fail(kLoad, fault);
+    TestGame second(As("whiskers"));
+    AwaitSignIn(second);
+    ASSERT_EQ(Uid(), whiskers);
+    ASSERT_NE(Cats(second), village) << "a new game";
+    // As the tutorial's gift from the mail box does.
+    second.Get<GameDataManager>().SaveDataToServer();
+    second.Wait(0.5);
+    EXPECT_EQ(Kept(whiskers).value().catCnt, village);
+    second.Restart();
+    AwaitSignIn(second);
+    EXPECT_EQ(Cats(second), village) << "the next start loads again";
+  }
+  TestGame third(As("whiskers"));
+  AwaitSignIn(third);
+  EXPECT_EQ(Cats(third), village);
+}
+
+// A player new to the cloud saves nothing until a load has found that nothing is kept.
+TEST_F(FailingBackendSlowTest, ANewPlayerSavesOnceALoadHasFoundNothingInTheCloud) {
+  proxy.Fail(kLoad, Fault::Busy);
+  TestGame game(As("tabby"));
+  AwaitSignIn(game);
+  const std::string tabby = Uid();
+  game.Get<GameDataManager>().SaveDataToServer();
+  game.Wait(1);
+  EXPECT_FALSE(Kept(tabby));
+
+  game.Restart();
+  AwaitSignIn(game);
+  game.Get<GameDataManager>().SaveDataToServer();
+  game.Wait(1);
+  EXPECT_EQ(proxy.Arrived(kLoad), 2);
+  EXPECT_TRUE(Kept(tabby));
+}
+
 // Only a token that the backend refuses is let go of: any other failure of the account check at a
 // start leaves the guest signed out for the run, and the next start resumes their account.
 TEST_F(FailingBackendSlowTest, AGuestKeepsTheirAccountThroughAFailedStart) {

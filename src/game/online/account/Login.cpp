@@ -187,9 +187,9 @@ void Login::SetAfterLoginAuth(const AuthUser& signedIn, LoginType loginType) {
   users.mainUser->email = player ? player->id : std::string();
   login = true;
   Server* server = Server::Instance();
-  if (loginType != LoginType::anony && server && server->haveToLoad) {
-    server->LoadGameData(users.mainUser->uid);
-  }
+  // A load that has not yet come through is due at every sign-in, whatever the start was.
+  const bool load = server && (server->haveToLoad || Server::LoadDue(users.mainUser->uid));
+  if (loginType != LoginType::anony && load) server->LoadGameData(users.mainUser->uid);
   if (auto* remote = scene().Provided<ZUVRemoteConfigManager>()) remote->Init();
 }
 

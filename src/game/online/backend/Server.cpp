@@ -17,12 +17,15 @@
 #include "game/online/coupon/CouponManager.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 
 namespace tovalin {
 namespace {
 
 constexpr const char* kJson = BackendCall::kJson;
+constexpr int kNoRecord = 404;  // The backend keeps no cloud record for the account.
+constexpr std::string_view kLoadDueKey = "cloudLoadDue";
 
 // What outlives every instance: it lasts as long as the run.
 struct Shared {
@@ -36,6 +39,19 @@ Shared& State() { return Component::runtime().Shared<Shared>(); }
 
 bool Failed(const HttpResult& result) { return BackendCall::Failed(result); }
 bool FailedOrRefused(const HttpResult& result) { return BackendCall::FailedOrRefused(result); }
+
+// Written through at once: a crash before the answer must find the load still due.
+void SetLoadDue(const std::string& uid, bool due) {
+  Preferences& preferences = Component::platform().preferences;
+  const bool stored = preferences.GetText(kLoadDueKey) == uid;
+  if (stored == due) return;
+  if (due) {
+    preferences.SetText(kLoadDueKey, uid);
+  } else {
+    preferences.Delete(kLoadDueKey);
+  }
+  preferences.Flush();
+}
 
 }  // namespace
 
@@ -105,11 +121,20 @@ void Server::ShowLoading(bool shown) {
   if (overlay) overlay->SetActive(shown);
 }
 
+bool Server::LoadDue(const std::string& uid) {
+  return !uid.empty() && platform().preferences.GetText(kLoadDueKey) == uid;
+}
+
 void Server::LoadGameData(const std::string& uid) {
   if (!platform().gamesSignIn.Player()) return;
   Server* server = Instance();
   if (!server || uid.empty()) return;
+  SetLoadDue(uid, true);
   server->SendForm("loadGameData", {{"uid", uid}}, [uid](Server& self, const HttpResult& result) {
+    // Nothing in the cloud can be lost by the uploads of this device.
+    if (result.kind == HttpResult::Kind::HttpError && result.status == kNoRecord) {
+      return SetLoadDue(uid, false);
+    }
     if (FailedOrRefused(result)) return;
     const User& user = User::Instance();
     if (!user.mainUser || user.mainUser->uid != uid) return;
@@ -119,14 +144,14 @@ void Server::LoadGameData(const std::string& uid) {
     std::optional<GameData> data = FromJson<GameData>(result.text);
     if (!data) return self.ShowLoading(false);
     State().loaded = "Loaded";
-    self.gdm->SettingDataLoaded(data);
+    if (self.gdm->SettingDataLoaded(data)) SetLoadDue(uid, false);
   });
 }
 
 void Server::SaveGameData(const std::string& /*uid*/, const GameData& data) {
   if (data.uid.empty()) return;
   std::string json = ToJson(data);
-  if (json.empty()) return;
+  if (json.empty() || LoadDue(data.uid)) return;
   Send(HttpRequest::Method::Put, "saveGameData", std::move(json), kJson, {});
 }
 

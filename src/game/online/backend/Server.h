@@ -36,10 +36,16 @@ class Server : public Component {
   // "Loaded" once a cloud record has been read in this run, else empty.
   static const std::string& loaded();
 
-  // Only while the games service knows the player.
+  // Only while the games service knows the player. From then on the account's record is due
+  // (`LoadDue`), until a load of it has been applied or has found that the backend keeps none.
   void LoadGameData(const std::string& uid);
-  // The record's own `uid` decides; it is encoded at once, so the caller may refill it.
+  // The record's own `uid` decides; it is encoded at once, so the caller may refill it. Nothing is
+  // sent for an account whose record is due, for it would replace the one to load.
   void SaveGameData(const std::string& uid, const GameData& data);
+  // Whether this device must still load the cloud record of `uid`: every sign-in to it loads
+  // again, and no upload of it leaves meanwhile. Kept in the preferences, so that a load that
+  // failed, or a crash before its answer, is made good at the next start.
+  static bool LoadDue(const std::string& uid);
   // Sends nothing unless all three are set.
   void UserChange(const std::string& email, const std::string& email2, const std::string& uid);
   void NewUserJsonDBSave(const std::string& json, std::function<void()> callback);
