@@ -126,5 +126,34 @@ TEST_F(FailingBackendSlowTest, AGuestKeepsTheirAccountThroughAFailedStart) {
   }
 }
 
+// A save held on the way does not land after a newer one: uploads go one at a time, and of those
+// made meanwhile only the newest is sent.
+TEST_F(FailingBackendSlowTest, ALateSaveDoesNotRollTheCloudBack) {
+  TestGame game(As("none"));
+  AwaitSignIn(game);
+  const std::string guest = Uid();
+  const auto upload = [&game](int boxes) {
+    game.Get<GameSaveLoad>().data.boxCashCnt = boxes;
+    game.Get<GameDataManager>().SaveDataToServer();
+  };
+
+  proxy.Fail(kSave, Fault::Held);
+  upload(1);
+  game.Wait(0.1);
+  ASSERT_EQ(proxy.Arrived(kSave), 1);
+  upload(2);
+  upload(3);
+  game.Wait(0.5);
+  EXPECT_EQ(proxy.Arrived(kSave), 1) << "none goes while one is under way";
+
+  proxy.Release();
+  // The proxy answers on threads of its own, in real time, while a frame takes next to none.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (proxy.Arrived(kSave) < 2 && std::chrono::steady_clock::now() < deadline) game.RunFrame();
+  game.Wait(0.5);
+  EXPECT_EQ(proxy.Arrived(kSave), 2) << "only the newest of those that waited";
+  EXPECT_EQ(Kept(guest).value().boxCashCnt, 3);
+}
+
 }  // namespace
 }  // namespace tovalin

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <exception>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Record.h"
@@ -27,12 +28,19 @@ constexpr const char* kJson = BackendCall::kJson;
 constexpr int kNoRecord = 404;  // The backend keeps no cloud record for the account.
 constexpr std::string_view kLoadDueKey = "cloudLoadDue";
 
+struct Upload {
+  std::string uid;
+  std::string json;
+};
+
 // What outlives every instance: it lasts as long as the run.
 struct Shared {
   Handle<Server> current;
   bool shuttingDown = false;
   std::string loaded;
   std::string token;
+  std::shared_ptr<const HttpCall> upload;  // The last one sent; it may have ended.
+  std::optional<Upload> waitingUpload;
 };
 
 Shared& State() { return Component::runtime().Shared<Shared>(); }
@@ -99,14 +107,15 @@ std::optional<bool> Server::ReadBoolean(std::string_view text) {
   return std::nullopt;
 }
 
-void Server::Send(HttpRequest::Method method, std::string path, std::string body,
-                  std::string contentType, Reply reply) {
+std::shared_ptr<const HttpCall> Server::Send(HttpRequest::Method method, std::string path,
+                                             std::string body, std::string contentType,
+                                             Reply reply) {
   BackendCall::Reply answer;
   if (reply) {
     answer = [this, reply = std::move(reply)](const HttpResult& result) { reply(*this, result); };
   }
-  BackendCall::Send(*this, method, std::move(path), std::move(body), std::move(contentType),
-                    std::move(answer));
+  return BackendCall::Send(*this, method, std::move(path), std::move(body), std::move(contentType),
+                           std::move(answer));
 }
 
 void Server::SendForm(std::string path,
@@ -151,8 +160,20 @@ void Server::LoadGameData(const std::string& uid) {
 void Server::SaveGameData(const std::string& /*uid*/, const GameData& data) {
   if (data.uid.empty()) return;
   std::string json = ToJson(data);
-  if (json.empty() || LoadDue(data.uid)) return;
-  Send(HttpRequest::Method::Put, "saveGameData", std::move(json), kJson, {});
+  if (json.empty()) return;
+  State().waitingUpload = Upload{.uid = data.uid, .json = std::move(json)};
+  SendWaitingUpload();
+}
+
+void Server::SendWaitingUpload() {
+  Shared& state = State();
+  if (state.upload && !state.upload->done()) return;
+  std::optional<Upload> next = std::exchange(state.waitingUpload, std::nullopt);
+  if (!next || LoadDue(next->uid)) return;
+  state.upload = Send(HttpRequest::Method::Put, "saveGameData", std::move(next->json), kJson,
+                      [](Server&, const HttpResult&) {
+                        if (Server* current = Instance()) current->SendWaitingUpload();
+                      });
 }
 
 void Server::UserChange(const std::string& email, const std::string& email2,
