@@ -11,12 +11,12 @@
 #include "game/foundation/save/GameSaveLoad.h"
 #include "game/online/account/User.h"
 #include "game/online/backend/Server.h"
-#include "game/online/cloud/GameDataManager.h"
 #include "game/online/prompts/ZUVRemoteConfigManager.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/ProtectedStorage.h"
 #include "platform/PushMessaging.h"
+#include "support/OnlineAccount.h"
 #include "support/TestGame.h"
 
 namespace tovalin {
@@ -31,18 +31,8 @@ class LoginSlowTest : public testing::Test {
     return {.backend = "http://127.0.0.1:" + std::to_string(backend.port()), .player = player};
   }
 
-  // Waits for the sign-in, and for the restore that it may start.
-  static void SignIn(TestGame& game) {
-    for (int i = 0; i < 600 && !game.Get<Login>().IsInitialized(); ++i) game.RunFrame();
-    ASSERT_TRUE(game.Get<Login>().IsInitialized());
-    game.Wait(1);
-  }
   static std::string Uid() { return User::Instance().mainUser.value().uid; }
   static int Cats(TestGame& game) { return game.Get<GameSaveLoad>().data.catCnt; }
-  static void Upload(TestGame& game) {
-    game.Get<GameDataManager>().SaveDataToServer();
-    game.Wait(0.1);
-  }
 
   TempFolder files;
   BackendServer backend{{.database = files.File("backend.sqlite")}};
@@ -52,7 +42,7 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   TestGame game(As("none"));
   int fetches = 0;
   game.Get<ZUVRemoteConfigManager>().onGetRemoteConfigData.Add([&] { ++fetches; });
-  SignIn(game);
+  AwaitSignIn(game);
   game.Get<Login>().TryToAuth();
   game.Wait(3);
   EXPECT_EQ(fetches, 1) << "the remote values follow each completed sign-in, and only those";
@@ -63,7 +53,7 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
   EXPECT_FALSE(game.platform().preferences.Has("authToken")) << "the token is kept protected";
 
   game.Restart();
-  SignIn(game);
+  AwaitSignIn(game);
   EXPECT_EQ(Uid(), uid);
   EXPECT_TRUE(game.Get<Login>().signedIn);
 
@@ -79,7 +69,7 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
 
   // Deleting is told in the same way, and the account is gone.
   game.Restart();
-  SignIn(game);
+  AwaitSignIn(game);
   const std::string other = game.platform().protectedStorage.Get(Authentication::kTokenKey).value();
   const std::string fresh = kept.AccountOf(other).value();
   game.Get<Login>().UserDelete();
@@ -89,7 +79,7 @@ TEST_F(LoginSlowTest, AnAnonymousPlayerKeepsTheirAccountFromRunToRun) {
 
 TEST_F(LoginSlowTest, ARegistrationStoresTheUserAndGoodsRecordsOnceTheBackendHasThem) {
   TestGame game(As("none"));
-  SignIn(game);
+  AwaitSignIn(game);
   const std::string uid = Uid();
   User& users = User::Instance();
   users.mainUser->deviceModel = "before";
@@ -136,7 +126,7 @@ TEST_F(LoginSlowTest, WithoutAStorageForItsTokenTheSignInEndsUntilItIsAskedAgain
 
   std::filesystem::remove_all(credentials);
   game.Get<Login>().TryToAuth();
-  SignIn(game);
+  AwaitSignIn(game);
   EXPECT_EQ(signIns(game.folder.Read("analytics.jsonl")), 2u);
 }
 
@@ -155,17 +145,7 @@ TEST_F(LoginSlowTest, PushMessagesAreLoggedWithoutTheToken) {
 // Each row of the sign-in table, on a data folder of its own: whether the progress that the
 // player "whiskers" uploaded from another folder is restored there.
 TEST_F(LoginSlowTest, TheSituationAtTheStartDecidesWhetherTheCloudRecordIsLoaded) {
-  int uploaded = 0;
-  std::string whiskers;
-  {
-    TestGame first(As("whiskers"));
-    SignIn(first);
-    whiskers = Uid();
-    first.Do("restore fixtures/full.json");
-    SignIn(first);
-    uploaded = Cats(first);
-    Upload(first);
-  }
+  const auto [whiskers, uploaded] = UploadFromAnotherDevice(As("whiskers"), "full.json");
   int fresh = 0;
   {
     TestGame empty(As("none"));
@@ -179,7 +159,7 @@ TEST_F(LoginSlowTest, TheSituationAtTheStartDecidesWhetherTheCloudRecordIsLoaded
     std::string anonymous;
     auto game = std::make_unique<TestGame>(As(anonymousFirst ? "none" : player));
     if (anonymousFirst) {
-      SignIn(*game);
+      AwaitSignIn(*game);
       anonymous = Uid();
       game->Restart();
       game->options.player = player;
@@ -192,7 +172,7 @@ TEST_F(LoginSlowTest, TheSituationAtTheStartDecidesWhetherTheCloudRecordIsLoaded
   {
     SCOPED_TRACE("no games player: anonymous, never loaded");
     auto [game, anonymous] = start("none", false);
-    SignIn(*game);
+    AwaitSignIn(*game);
     EXPECT_NE(Uid(), whiskers);
     EXPECT_EQ(game->Get<GameSaveLoad>().data.email, "Anony");
     EXPECT_EQ(Cats(*game), fresh);
@@ -202,7 +182,7 @@ TEST_F(LoginSlowTest, TheSituationAtTheStartDecidesWhetherTheCloudRecordIsLoaded
     SCOPED_TRACE("the player, no authID yet: loaded; the restarted scene signs in at once");
     auto [game, anonymous] = start("whiskers", false);
     const int before = loads(*game);
-    SignIn(*game);
+    AwaitSignIn(*game);
     EXPECT_EQ(Uid(), whiskers);
     EXPECT_EQ(Cats(*game), uploaded);
     EXPECT_EQ(Server::loaded(), "Loaded");
@@ -214,17 +194,17 @@ TEST_F(LoginSlowTest, TheSituationAtTheStartDecidesWhetherTheCloudRecordIsLoaded
   {
     SCOPED_TRACE("the player, authID of the player: the folder's own progress stands");
     auto [game, anonymous] = start("whiskers", false);
-    SignIn(*game);
+    AwaitSignIn(*game);
     game->Get<GameSaveLoad>().data.catCnt = uploaded - 1;
     game->Restart();
-    SignIn(*game);
+    AwaitSignIn(*game);
     EXPECT_EQ(Uid(), whiskers);
     EXPECT_EQ(Cats(*game), uploaded - 1);
   }
   {
     SCOPED_TRACE("authID Anony, a new player: the anonymous account is linked and kept");
     auto [game, anonymous] = start("tabby", true);
-    SignIn(*game);
+    AwaitSignIn(*game);
     EXPECT_EQ(Uid(), anonymous);
     EXPECT_EQ(Cats(*game), fresh);
     EXPECT_EQ(Server::loaded(), "");
@@ -232,7 +212,7 @@ TEST_F(LoginSlowTest, TheSituationAtTheStartDecidesWhetherTheCloudRecordIsLoaded
   {
     SCOPED_TRACE("authID Anony, a player with an account: the link fails and that is loaded");
     auto [game, anonymous] = start("whiskers", true);
-    SignIn(*game);
+    AwaitSignIn(*game);
     EXPECT_EQ(Uid(), whiskers);
     EXPECT_EQ(game->Get<GameSaveLoad>().data.uidAnony, anonymous);
     EXPECT_EQ(Cats(*game), uploaded);

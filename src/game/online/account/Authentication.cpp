@@ -71,8 +71,15 @@ std::shared_ptr<const HttpCall> Authentication::SignInAnonymously() {
   return Send(HttpRequest::Method::Post, "/auth1/anonymous", {});
 }
 
-std::shared_ptr<const HttpCall> Authentication::ResumeOrSignInAnonymously(const HttpCall& resumed) {
-  if (resumed.result.kind == HttpResult::Kind::HttpError && resumed.result.status == 401) Forget();
+std::shared_ptr<const HttpCall> Authentication::ResumeOrSignInAnonymously(
+    const HttpCall& resumed, const std::optional<AuthUser>& account) {
+  constexpr int kRefused = 401;
+  const HttpResult& result = resumed.result;
+  if (result.kind == HttpResult::Kind::HttpError && result.status == kRefused) {
+    Forget();
+  } else if (!account) {
+    return nullptr;
+  }
   return Send(HttpRequest::Method::Post, "/auth1/anonymous", {});
 }
 

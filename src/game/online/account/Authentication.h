@@ -58,8 +58,12 @@ class Authentication {
   std::shared_ptr<const HttpCall> LinkWithCredential(const AuthCredential& credential);
   std::optional<AuthUser> Finish(const HttpCall& call);
 
-  // A stored token that no longer signs in is forgotten, and a new account made.
-  std::shared_ptr<const HttpCall> ResumeOrSignInAnonymously(const HttpCall& resumed);
+  // After the stored account was asked for, and `resumed` to it: a token that the backend refuses
+  // (401) is forgotten and a new account made, as it is when the stored account is a player's by
+  // now. Any other failure, an error of the connection or of the backend, keeps the token, which
+  // may well hold at the next start, and answers none.
+  std::shared_ptr<const HttpCall> ResumeOrSignInAnonymously(const HttpCall& resumed,
+                                                            const std::optional<AuthUser>& account);
 
   // Forgets the current account at once; the backend is told without waiting for its answer.
   void SignOut();

@@ -139,10 +139,11 @@ Routine Login::Co_LoginUserByAnony() {
   const Wait first = Until([call] { return call->done(); });
   co_await first;
   std::optional<AuthUser> account = auth->Finish(*call);
-  // The stored account may be gone, or be a player's by now: a new one is made.
+  // The stored account may be gone, or be a player's by now: a new one is made. Any other failure
+  // ends the sign-in, and the next start asks for the same account again.
   if (!account || !account->player.empty()) {
-    if (call->result.kind == HttpResult::Kind::ConnectionError) co_return;
-    call = auth->ResumeOrSignInAnonymously(*call);
+    call = auth->ResumeOrSignInAnonymously(*call, account);
+    if (!call) co_return;
     const Wait second = Until([call] { return call->done(); });
     co_await second;
     account = auth->Finish(*call);
@@ -186,9 +187,9 @@ void Login::SetAfterLoginAuth(const AuthUser& signedIn, LoginType loginType) {
   users.mainUser->email = player ? player->id : std::string();
   login = true;
   Server* server = Server::Instance();
-  if (loginType != LoginType::anony && server && server->haveToLoad) {
-    server->LoadGameData(users.mainUser->uid);
-  }
+  // A load that has not yet come through is due at every sign-in, whatever the start was.
+  const bool load = server && (server->haveToLoad || Server::LoadDue(users.mainUser->uid));
+  if (loginType != LoginType::anony && load) server->LoadGameData(users.mainUser->uid);
   if (auto* remote = scene().Provided<ZUVRemoteConfigManager>()) remote->Init();
 }
 

@@ -25,8 +25,9 @@ Routine Await(std::shared_ptr<const HttpCall> call, BackendCall::Reply reply) {
 
 }  // namespace
 
-void BackendCall::Send(Component& owner, HttpRequest::Method method, std::string path,
-                       std::string body, std::string contentType, Reply reply) {
+std::shared_ptr<const HttpCall> BackendCall::Send(Component& owner, HttpRequest::Method method,
+                                                  std::string path, std::string body,
+                                                  std::string contentType, Reply reply) {
   Platform& platform = Component::platform();
   HttpRequest request{.method = method,
                       .url = platform.settings.Text("backend.url") + kMain + std::move(path),
@@ -35,7 +36,9 @@ void BackendCall::Send(Component& owner, HttpRequest::Method method, std::string
   if (!Server::token().empty()) {
     request.headers.emplace_back("Authorization", "Bearer " + Server::token());
   }
-  owner.StartRoutine(Await(platform.http.Send(std::move(request)), std::move(reply)));
+  std::shared_ptr<const HttpCall> call = platform.http.Send(std::move(request));
+  owner.StartRoutine(Await(call, std::move(reply)));
+  return call;
 }
 
 void BackendCall::SendForm(Component& owner, std::string path, const Form& form, Reply reply) {

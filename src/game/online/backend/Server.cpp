@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <exception>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Record.h"
@@ -17,12 +18,20 @@
 #include "game/online/coupon/CouponManager.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 
 namespace tovalin {
 namespace {
 
 constexpr const char* kJson = BackendCall::kJson;
+constexpr int kNoRecord = 404;  // The backend keeps no cloud record for the account.
+constexpr std::string_view kLoadDueKey = "cloudLoadDue";
+
+struct Upload {
+  std::string uid;
+  std::string json;
+};
 
 // What outlives every instance: it lasts as long as the run.
 struct Shared {
@@ -30,12 +39,27 @@ struct Shared {
   bool shuttingDown = false;
   std::string loaded;
   std::string token;
+  std::shared_ptr<const HttpCall> upload;  // The last one sent; it may have ended.
+  std::optional<Upload> waitingUpload;
 };
 
 Shared& State() { return Component::runtime().Shared<Shared>(); }
 
 bool Failed(const HttpResult& result) { return BackendCall::Failed(result); }
 bool FailedOrRefused(const HttpResult& result) { return BackendCall::FailedOrRefused(result); }
+
+// Written through at once: a crash before the answer must find the load still due.
+void SetLoadDue(const std::string& uid, bool due) {
+  Preferences& preferences = Component::platform().preferences;
+  const bool stored = preferences.GetText(kLoadDueKey) == uid;
+  if (stored == due) return;
+  if (due) {
+    preferences.SetText(kLoadDueKey, uid);
+  } else {
+    preferences.Delete(kLoadDueKey);
+  }
+  preferences.Flush();
+}
 
 }  // namespace
 
@@ -83,14 +107,15 @@ std::optional<bool> Server::ReadBoolean(std::string_view text) {
   return std::nullopt;
 }
 
-void Server::Send(HttpRequest::Method method, std::string path, std::string body,
-                  std::string contentType, Reply reply) {
+std::shared_ptr<const HttpCall> Server::Send(HttpRequest::Method method, std::string path,
+                                             std::string body, std::string contentType,
+                                             Reply reply) {
   BackendCall::Reply answer;
   if (reply) {
     answer = [this, reply = std::move(reply)](const HttpResult& result) { reply(*this, result); };
   }
-  BackendCall::Send(*this, method, std::move(path), std::move(body), std::move(contentType),
-                    std::move(answer));
+  return BackendCall::Send(*this, method, std::move(path), std::move(body), std::move(contentType),
+                           std::move(answer));
 }
 
 void Server::SendForm(std::string path,
@@ -105,11 +130,20 @@ void Server::ShowLoading(bool shown) {
   if (overlay) overlay->SetActive(shown);
 }
 
+bool Server::LoadDue(const std::string& uid) {
+  return !uid.empty() && platform().preferences.GetText(kLoadDueKey) == uid;
+}
+
 void Server::LoadGameData(const std::string& uid) {
   if (!platform().gamesSignIn.Player()) return;
   Server* server = Instance();
   if (!server || uid.empty()) return;
+  SetLoadDue(uid, true);
   server->SendForm("loadGameData", {{"uid", uid}}, [uid](Server& self, const HttpResult& result) {
+    // Nothing in the cloud can be lost by the uploads of this device.
+    if (result.kind == HttpResult::Kind::HttpError && result.status == kNoRecord) {
+      return SetLoadDue(uid, false);
+    }
     if (FailedOrRefused(result)) return;
     const User& user = User::Instance();
     if (!user.mainUser || user.mainUser->uid != uid) return;
@@ -119,7 +153,7 @@ void Server::LoadGameData(const std::string& uid) {
     std::optional<GameData> data = FromJson<GameData>(result.text);
     if (!data) return self.ShowLoading(false);
     State().loaded = "Loaded";
-    self.gdm->SettingDataLoaded(data);
+    if (self.gdm->SettingDataLoaded(data)) SetLoadDue(uid, false);
   });
 }
 
@@ -127,7 +161,19 @@ void Server::SaveGameData(const std::string& /*uid*/, const GameData& data) {
   if (data.uid.empty()) return;
   std::string json = ToJson(data);
   if (json.empty()) return;
-  Send(HttpRequest::Method::Put, "saveGameData", std::move(json), kJson, {});
+  State().waitingUpload = Upload{.uid = data.uid, .json = std::move(json)};
+  SendWaitingUpload();
+}
+
+void Server::SendWaitingUpload() {
+  Shared& state = State();
+  if (state.upload && !state.upload->done()) return;
+  std::optional<Upload> next = std::exchange(state.waitingUpload, std::nullopt);
+  if (!next || LoadDue(next->uid)) return;
+  state.upload = Send(HttpRequest::Method::Put, "saveGameData", std::move(next->json), kJson,
+                      [](Server&, const HttpResult&) {
+                        if (Server* current = Instance()) current->SendWaitingUpload();
+                      });
 }
 
 void Server::UserChange(const std::string& email, const std::string& email2,

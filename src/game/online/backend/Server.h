@@ -36,10 +36,18 @@ class Server : public Component {
   // "Loaded" once a cloud record has been read in this run, else empty.
   static const std::string& loaded();
 
-  // Only while the games service knows the player.
+  // Only while the games service knows the player. From then on the account's record is due
+  // (`LoadDue`), until a load of it has been applied or has found that the backend keeps none.
   void LoadGameData(const std::string& uid);
-  // The record's own `uid` decides; it is encoded at once, so the caller may refill it.
+  // The record's own `uid` decides; it is encoded at once, so the caller may refill it. Uploads go
+  // one at a time, in one attempt each: one made while another is under way waits, and when that
+  // one ends only the newest waiting record is sent, so an older record never lands after a newer
+  // one. Nothing is sent for an account whose record is due, for it would replace the one to load.
   void SaveGameData(const std::string& uid, const GameData& data);
+  // Whether this device must still load the cloud record of `uid`: every sign-in to it loads
+  // again, and no upload of it leaves meanwhile. Kept in the preferences, so that a load that
+  // failed, or a crash before its answer, is made good at the next start.
+  static bool LoadDue(const std::string& uid);
   // Sends nothing unless all three are set.
   void UserChange(const std::string& email, const std::string& email2, const std::string& uid);
   void NewUserJsonDBSave(const std::string& json, std::function<void()> callback);
@@ -78,12 +86,14 @@ class Server : public Component {
   void OnQuit() override;
 
   // Sends at once and hands the result, whatever it is, to `reply` on a later frame.
-  void Send(HttpRequest::Method method, std::string path, std::string body, std::string contentType,
-            Reply reply);
+  std::shared_ptr<const HttpCall> Send(HttpRequest::Method method, std::string path,
+                                       std::string body, std::string contentType, Reply reply);
   void SendForm(std::string path, const std::vector<std::pair<std::string, std::string>>& form,
                 Reply reply);
 
   void ShowLoading(bool shown);
+  // Sends the newest waiting upload, unless another is under way.
+  void SendWaitingUpload();
   void GetBannedUserCheckToServer(const std::string& uid);
 };
 
