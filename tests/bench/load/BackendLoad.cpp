@@ -13,6 +13,9 @@
 //   HTTPS           connection each time, from connecting to the end of the answer with the
 //                   handshake between, and on one kept connection, 2nd request and later
 //
+// Or, with --attacks, attacks on it as a hostile client would make them, each on a fresh server
+// from one address, with the server's peak resident memory and /probe beside each (Attacks.h).
+//
 // Every request but those on a kept connection goes on a connection of its own that is closed
 // after its answer, as the game's client sends them. Each figure is the median of several runs. A
 // request that fails (no answer in time, a connection cut off, a status other than 200, a load that
@@ -25,15 +28,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
-#include <limits>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -43,28 +41,21 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "bench/load/Attacks.h"
 #include "bench/load/BackendProcess.h"
 #include "bench/load/Exchange.h"
 #include "bench/load/HeldConnections.h"
+#include "bench/load/Reporting.h"
+#include "bench/load/Requests.h"
 
 namespace tovalin {
 namespace {
 
-using Seconds = std::chrono::duration<double>;
-
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr const char* kProbeAddress = "127.0.0.2";  // Apart from the held connections.
-constexpr const char* kJson = "application/json";
-constexpr const char* kForm = "application/x-www-form-urlencoded";
-constexpr std::string_view kProbeAnswer = "ok\n";
-constexpr double kMedian = 0.5;
-constexpr double kTail = 0.99;
-constexpr double kMillisecond = 1e-3;
-constexpr double kFailed = std::numeric_limits<double>::infinity();  // A failed request's latency.
+constexpr const char* kProbeAddress = "127.0.0.2";          // Apart from the held connections.
 constexpr auto kHeldSettleTime = std::chrono::seconds(30);  // For every held connection to open.
 constexpr auto kHeldSample = std::chrono::milliseconds(10);
 constexpr auto kProbeSpacing = std::chrono::milliseconds(25);
-constexpr int kDigitGroup = 3;
 constexpr int kBadUsage = 2;
 constexpr int kInterrupted = 130;
 
@@ -80,6 +71,23 @@ constexpr std::string_view kUsage = R"(tovalin-backend-load BACKEND RECORD [OPTI
   --in-turn N            probes one after another in each run on a kept connection and over
                          HTTPS (200)
   --timeout S            a request's time to connect and be answered, else it fails (30)
+
+  --attacks all|NAME,... runs these attacks instead, each on a fresh server: abort, account-race,
+                         unread-answers, queue, stalled-bodies, trickled-bodies, half-handshakes
+  --scale issue          the counts and times of the report that the attacks come from, which
+                         the options below, given after it, change again
+  --savers N             clients that save at once in the abort and the queue (8)
+  --saving S             how long the abort and the queue go on (10)
+  --rounds N             of the account race (250)
+  --unread N             loads whose answers are never read (300)
+  --stalled N            bodies that stop a byte short (300)
+  --trickled N           bodies sent at 10 KiB a second (300)
+  --trickle-seconds S    how long they are sent (20)
+  --handshakes N         half handshakes in each wave (1500)
+  --waves N              of them (3)
+  --hold S               how long stalled connections are kept at most, once all are open (10)
+  --drain-limit S        how long the queue is given to drain after the clients stop (60)
+  --probe-timeout S      of each probe beside an attack, and each request of one (60)
 )";
 
 struct Settings {
@@ -93,6 +101,7 @@ struct Settings {
   std::size_t probes = 200;
   std::size_t inTurn = 200;
   double timeout = 30;
+  AttackSettings attacks;
 };
 
 std::atomic<bool> interrupted = false;
@@ -102,135 +111,13 @@ void Interrupt(int) {
   CancelExchanges();
 }
 
-Clock::duration Span(double seconds) {
-  return std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
-}
-
-double Since(Clock::time_point start) { return Seconds(Clock::now() - start).count(); }
-
-// "12,345".
-std::string Thousands(std::integral auto value) {
-  std::string digits = std::to_string(value);
-  for (int at = static_cast<int>(digits.size()) - kDigitGroup; at > 0; at -= kDigitGroup) {
-    digits.insert(at, ",");
-  }
-  return digits;
-}
-
-std::string Thousands(double value) { return Thousands(std::llround(value)); }
-
-std::string Fixed(double value, int places) {
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(places) << value;
-  return text.str();
-}
-
-// A latency as it reads best: "0.31 ms", "1.6 ms", "12.3 s"; "failed" for a failed request.
-std::string Latency(double seconds) {
-  if (seconds == kFailed) return "failed";
-  if (seconds < kMillisecond) return Fixed(seconds / kMillisecond, 2) + " ms";
-  if (seconds < 1) return Fixed(seconds / kMillisecond, 1) + " ms";
-  return Fixed(seconds, 1) + " s";
-}
-
-// The value below which `fraction` of them lie (the nearest rank); kFailed for none.
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return kFailed;
-  std::ranges::sort(values);
-  const auto rank = static_cast<std::size_t>(std::ceil(fraction * values.size()));
-  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-// How many requests failed and why, such as {"not answered within 30 s": 3}.
-using Failures = std::map<std::string, std::size_t>;
-
-std::size_t Total(const Failures& failures) {
-  std::size_t total = 0;
-  for (const auto& [why, count] : failures) total += count;
-  return total;
-}
-
-void Add(Failures& to, const Failures& from) {
-  for (const auto& [why, count] : from) to[why] += count;
-}
-
-// "3 not answered within 30 s, 1 answered 500".
-std::string Reasons(const Failures& failures) {
-  std::string text;
-  for (const auto& [why, count] : failures) {
-    text += (text.empty() ? "" : ", ") + Thousands(count) + " " + why;
-  }
-  return text;
-}
-
-std::string FormEncoded(std::string_view text) {
-  constexpr std::string_view kHex = "0123456789ABCDEF";
-  constexpr int kNibble = 4;
-  constexpr int kLowNibble = 0xF;
-  std::string encoded;
-  for (const char letter : text) {
-    const auto byte = static_cast<unsigned char>(letter);
-    if (std::isalnum(byte) != 0 || letter == '-' || letter == '_' || letter == '.' ||
-        letter == '~') {
-      encoded += letter;
-    } else {
-      encoded += '%';
-      encoded += kHex[byte >> kNibble];
-      encoded += kHex[byte & kLowNibble];
-    }
-  }
-  return encoded;
-}
-
-// Why a reply is not the answer that was asked for, or "" when it is.
-std::string WhatFailed(const Reply& reply, const Settings& settings) {
-  switch (reply.fault) {
-    case Reply::Fault::None:
-      return reply.status == 200 ? "" : Format("answered {0}", reply.status);
-    case Reply::Fault::NoLocalPort:
-      return "found no local port free";
-    case Reply::Fault::Refused:
-      return "could not connect";
-    case Reply::Fault::ConnectTimedOut:
-      return Format("not connected within {0} s", settings.timeout);
-    case Reply::Fault::HandshakeFailed:
-      return "failed the TLS handshake";
-    case Reply::Fault::SendTimedOut:
-      return Format("not taken within {0} s", settings.timeout);
-    case Reply::Fault::AnswerTimedOut:
-      return Format("not answered within {0} s", settings.timeout);
-    case Reply::Fault::CutOff:
-      return "cut off";
-    case Reply::Fault::Garbled:
-      return "answered no HTTP";
-    case Reply::Fault::Cancelled:
-      return "interrupted";
-  }
-  return "failed";
-}
-
-// A request with the headers that the game's client sends; a body goes with any but a GET.
-std::string Request(std::string_view method, std::string_view path, const Route& route,
-                    std::string_view token = "", std::string_view type = "",
-                    std::string_view body = "") {
-  std::string request = Format("{0} {1} HTTP/1.1\r\nHost: {2}:{3}\r\nAccept: */*\r\n", method, path,
-                               route.host, route.port);
-  if (method != "GET") {
-    request += Format("Content-Type: {0}\r\nContent-Length: {1}\r\n", type, body.size());
-  }
-  if (!token.empty()) request += Format("Authorization: Bearer {0}\r\n", token);
-  request += "\r\n";
-  request += body;
-  return request;
-}
-
 // What one save+load run saw.
 struct LoadRun {
   double perSecond = 0;
   double p50 = 0;
   double p99 = 0;
   std::size_t requests = 0;  // All that were sent, warm-up and sign-ins included.
-  Failures failures;
+  Tally failures;
   std::string trouble;  // What was wrong with the server, if anything.
 };
 
@@ -240,7 +127,7 @@ struct Client {
   std::vector<double> latencies;
   Clock::time_point lastAnswer;
   std::size_t requests = 0;
-  Failures failures;
+  Tally failures;
 
   void Run(const Settings& settings, const Route& route, nlohmann::json record,
            Clock::time_point measured, Clock::time_point end) {
@@ -249,34 +136,23 @@ struct Client {
       return Exchange(route, request, Clock::now() + Span(settings.timeout));
     };
     const Reply signIn = send(Request("POST", "/auth1/anonymous", route, "", kForm));
-    std::string uid;
-    std::string token;
-    const std::string refusal = WhatFailed(signIn, settings);
-    if (refusal.empty()) {
-      const nlohmann::json account = nlohmann::json::parse(signIn.body, nullptr, false);
-      const auto text = [&account](const char* name) {
-        const auto found = account.is_object() ? account.find(name) : account.end();
-        return found != account.end() && found->is_string() ? found->get<std::string>() : "";
-      };
-      uid = text("uid");
-      token = text("token");
-    }
-    if (uid.empty()) {
+    const std::optional<Account> account = AccountIn(signIn);
+    if (!account) {
+      const std::string refusal = WhatFailed(signIn, settings.timeout);
       ++failures["sign-ins " + (refusal.empty() ? "answered no account" : refusal)];
       return;
     }
-    record["uid"] = uid;
+    record["uid"] = account->uid;
     const std::string body = record.dump();
-    const std::string save = Request("PUT", "/api1/main/saveGameData", route, token, kJson, body);
-    const std::string load =
-        Request("POST", "/api1/main/loadGameData", route, token, kForm, "uid=" + FormEncoded(uid));
+    const std::string save = SaveRequest(route, *account, body);
+    const std::string load = LoadRequest(route, *account);
     while (Clock::now() < end && !interrupted) {
       for (const std::string* request : {&save, &load}) {
         const Clock::time_point began = Clock::now();
         const Reply reply = send(*request);
         const double took = Since(began);
         const bool saving = request == &save;
-        std::string failure = WhatFailed(reply, settings);
+        std::string failure = WhatFailed(reply, settings.timeout);
         if (failure.empty() && !saving && reply.body != body) failure = "gave back another record";
         if (!failure.empty()) {
           ++failures[(saving ? "saves " : "loads ") + failure];
@@ -311,7 +187,7 @@ LoadRun SaveAndLoad(const Settings& settings, const nlohmann::json& record, std:
     run.requests += client.requests;
     Add(run.failures, client.failures);
   }
-  const double span = Seconds(last - measured).count();
+  const double span = std::chrono::duration<double>(last - measured).count();
   run.perSecond = span > 0 ? static_cast<double>(latencies.size()) / span : 0;
   run.p50 = Percentile(latencies, kMedian);
   run.p99 = Percentile(latencies, kTail);
@@ -322,7 +198,7 @@ LoadRun SaveAndLoad(const Settings& settings, const nlohmann::json& record, std:
 // What one run of probes beside held connections saw.
 struct ProbeRun {
   std::vector<double> latencies;  // kFailed for a failed probe.
-  Failures failures;
+  Tally failures;
   std::size_t held = 0;  // Open when the probes began.
   double opening = 0;    // Seconds until they were.
   std::size_t fewestOpen = 0;
@@ -359,7 +235,7 @@ ProbeRun ProbeBesideHeld(const Settings& settings) {
         } else {
           const Clock::time_point began = Clock::now();
           const Reply reply = Exchange(route, probe, began + Span(settings.timeout));
-          failures[i] = WhatFailed(reply, settings);
+          failures[i] = WhatFailed(reply, settings.timeout);
           if (failures[i].empty()) run.latencies[i] = Since(began);
         }
         ++done;
@@ -394,7 +270,7 @@ std::string Runs(std::size_t count) { return Format(count == 1 ? "{0} run" : "{0
 bool MeasureSaveAndLoad(const Settings& settings, const nlohmann::json& record,
                         std::size_t clients) {
   std::vector<LoadRun> runs;
-  Failures failures;
+  Tally failures;
   std::size_t requests = 0;
   bool sound = true;
   for (int i = 1; i <= settings.repeats && !interrupted; ++i) {
@@ -428,7 +304,7 @@ bool MeasureSaveAndLoad(const Settings& settings, const nlohmann::json& record,
 // Prints each run and then their medians; whether the server stopped when asked each time.
 bool MeasureProbes(const Settings& settings) {
   std::vector<ProbeRun> runs;
-  Failures failures;
+  Tally failures;
   bool sound = true;
   for (int i = 1; i <= settings.repeats && !interrupted; ++i) {
     const ProbeRun& run = runs.emplace_back(ProbeBesideHeld(settings));
@@ -477,7 +353,7 @@ enum class Kept { No, Yes };
 // What one run of probes in turn saw.
 struct InTurnRun {
   std::vector<double> latencies;  // Of those that count; kFailed for a failed probe.
-  Failures failures;
+  Tally failures;
   std::size_t probes = 0;            // Sent, or counted as failed without being sent.
   std::vector<std::size_t> keptFor;  // The answers on each connection that the server closed.
   std::string trouble;               // What was wrong with the server, if anything.
@@ -518,7 +394,7 @@ InTurnRun ProbeInTurn(const Settings& settings, BackendProcess::Scheme scheme, K
     if (first) connection.emplace(route, tls ? &*tls : nullptr, deadline);
     const Reply reply = connection->Ask(probe, deadline);
     const double took = Since(began);
-    std::string failure = WhatFailed(reply, settings);
+    std::string failure = WhatFailed(reply, settings.timeout);
     if (failure.empty() && reply.body != kProbeAnswer) failure = "answered another body";
     if (!failure.empty()) {
       ++run.failures[failure];
@@ -552,7 +428,7 @@ std::string ClosedAfter(const std::vector<std::size_t>& keptFor) {
 bool MeasureInTurn(const Settings& settings, BackendProcess::Scheme scheme, Kept kept,
                    std::string_view figure) {
   std::vector<InTurnRun> runs;
-  Failures failures;
+  Tally failures;
   std::size_t probes = 0;
   std::vector<std::size_t> keptFor;
   bool sound = true;
@@ -593,10 +469,14 @@ bool MeasureInTurn(const Settings& settings, BackendProcess::Scheme scheme, Kept
 }
 
 // The held connections and the server's side of them need many more files open than the usual
-// soft limit allows; the hard limit is as far as a program may raise it by itself.
+// soft limit allows; the hard limit is as far as a program may raise it by itself, unless it may
+// raise that too. The server, which raises its own soft limit, inherits both.
 void RaiseOpenFileLimit() {
+  constexpr rlim_t kWanted = 1 << 16;  // Beside every connection that an attack opens.
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlimit raised{std::max(limit.rlim_max, kWanted), std::max(limit.rlim_max, kWanted)};
+  if (setrlimit(RLIMIT_NOFILE, &raised) == 0) return;
   limit.rlim_cur = limit.rlim_max;
   setrlimit(RLIMIT_NOFILE, &limit);
 }
@@ -609,6 +489,47 @@ Number Parsed(std::string_view option, const std::string& text) {
     throw std::invalid_argument(Format("{0} takes a number, not \"{1}\"", option, text));
   }
   return value;
+}
+
+// Whether `argument` is an option of the attacks, which is then taken.
+bool ParseAttackOption(const std::string& argument, const std::string& value,
+                       AttackSettings& attacks) {
+  const std::pair<const char*, std::size_t*> counts[] = {
+      {"--savers", &attacks.clients},    {"--rounds", &attacks.rounds},
+      {"--unread", &attacks.unread},     {"--stalled", &attacks.stalled},
+      {"--trickled", &attacks.trickled}, {"--handshakes", &attacks.handshakes},
+      {"--waves", &attacks.waves}};
+  const std::pair<const char*, double*> times[] = {{"--saving", &attacks.seconds},
+                                                   {"--trickle-seconds", &attacks.trickleSeconds},
+                                                   {"--hold", &attacks.hold},
+                                                   {"--drain-limit", &attacks.drainLimit},
+                                                   {"--probe-timeout", &attacks.timeout}};
+  for (const auto& [name, count] : counts) {
+    if (argument == name) *count = Parsed<std::size_t>(argument, value);
+  }
+  for (const auto& [name, time] : times) {
+    if (argument == name) *time = Parsed<double>(argument, value);
+  }
+  if (argument == "--scale") {
+    if (value != "issue") throw std::invalid_argument("--scale takes only \"issue\"");
+    TakeIssueScale(attacks);
+  } else if (argument == "--attacks") {
+    attacks.names.clear();
+    std::istringstream list(value);
+    for (std::string name; std::getline(list, name, ',');) {
+      if (name == "all") {
+        attacks.names.insert(attacks.names.end(), AttackNames().begin(), AttackNames().end());
+      } else if (std::ranges::find(AttackNames(), name) != AttackNames().end()) {
+        attacks.names.push_back(name);
+      } else {
+        throw std::invalid_argument("no attack " + name);
+      }
+    }
+  }
+  return std::ranges::any_of(counts,
+                             [&](const auto& option) { return argument == option.first; }) ||
+         std::ranges::any_of(times, [&](const auto& option) { return argument == option.first; }) ||
+         argument == "--scale" || argument == "--attacks";
 }
 
 Settings ParseSettings(int argc, char** argv) {
@@ -642,12 +563,12 @@ Settings ParseSettings(int argc, char** argv) {
       settings.inTurn = Parsed<std::size_t>(argument, value);
     } else if (argument == "--timeout") {
       settings.timeout = Parsed<double>(argument, value);
-    } else {
+    } else if (!ParseAttackOption(argument, value, settings.attacks)) {
       throw std::invalid_argument("no option " + argument);
     }
   }
   if (positional.size() != 2) throw std::invalid_argument("it takes a BACKEND and a RECORD");
-  settings.backend = positional[0];
+  settings.backend = settings.attacks.backend = positional[0];
   settings.record = positional[1];
   return settings;
 }
@@ -671,6 +592,12 @@ int main(int argc, char** argv) {
   try {
     std::ifstream file(settings.record);
     const nlohmann::json record = nlohmann::json::parse(file);
+    if (!settings.attacks.names.empty()) {
+      settings.attacks.record = record.dump();
+      const bool made = RunAttacks(settings.attacks);
+      if (interrupted) return kInterrupted;
+      return made ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     bool sound = true;
     if (!settings.clients.empty()) {
       std::cout << Format(

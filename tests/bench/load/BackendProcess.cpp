@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -63,12 +65,14 @@ std::string FirstLine(int output) {
 
 }  // namespace
 
-BackendProcess::BackendProcess(const std::string& program, Scheme scheme) : folder_(MakeFolder()) {
+BackendProcess::BackendProcess(const std::string& program, Options options)
+    : folder_(MakeFolder()) {
   const std::string database = (folder_ / "backend.sqlite").string();
-  std::vector<const char*> arguments = {program.c_str(), "serve", "--db",   database.c_str(),
-                                        "--port",        "0",     "--quiet"};
+  std::vector<const char*> arguments = {program.c_str(),  "serve",  "--db",
+                                        database.c_str(), "--port", "0"};
+  if (!options.logRequests) arguments.push_back("--quiet");
   const std::string key = (folder_ / "key.pem").string();
-  if (scheme == Scheme::Https) {
+  if (options.scheme == Scheme::Https) {
     certificate_ = (folder_ / "certificate.pem").string();
     try {
       WriteCertificate(certificate_, key);
@@ -79,11 +83,19 @@ BackendProcess::BackendProcess(const std::string& program, Scheme scheme) : fold
     arguments.insert(arguments.end(), {"--cert", certificate_.c_str(), "--key", key.c_str()});
   }
   arguments.push_back(nullptr);
-  int pipe[2];
-  if (pipe2(pipe, O_CLOEXEC) != 0) {
-    std::filesystem::remove_all(folder_);
-    throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+  int errors = -1;
+  if (options.keepLog) {
+    log_ = folder_ / "errors.log";
+    errors = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   }
+  int pipe[2];
+  if ((options.keepLog && errors < 0) || pipe2(pipe, O_CLOEXEC) != 0) {
+    const int error = errno;
+    if (errors >= 0) close(errors);
+    std::filesystem::remove_all(folder_);
+    throw std::system_error(error, std::generic_category(), "cannot make a pipe or a log");
+  }
+  const rlimit addressSpace{options.addressSpace, options.addressSpace};
   const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ == 0) {
@@ -91,6 +103,8 @@ BackendProcess::BackendProcess(const std::string& program, Scheme scheme) : fold
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(kExecFailed);
     dup2(pipe[1], STDOUT_FILENO);
+    if (errors >= 0) dup2(errors, STDERR_FILENO);
+    if (options.addressSpace != RLIM_INFINITY) setrlimit(RLIMIT_AS, &addressSpace);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -98,13 +112,15 @@ BackendProcess::BackendProcess(const std::string& program, Scheme scheme) : fold
     _exit(kExecFailed);
   }
   close(pipe[1]);
+  if (errors >= 0) close(errors);
   output_ = pipe[0];
   if (pid_ < 0) {
     Stop();
     throw std::runtime_error("cannot start " + program);
   }
   const std::string line = FirstLine(output_);
-  const std::string_view listening = scheme == Scheme::Https ? kListeningSecurely : kListening;
+  const std::string_view listening =
+      options.scheme == Scheme::Https ? kListeningSecurely : kListening;
   if (line.starts_with(listening)) port_ = std::atoi(line.c_str() + listening.size());
   if (port_ <= 0) {
     const std::string ended = Ended();
@@ -121,6 +137,12 @@ std::string BackendProcess::Ended() {
   if (waitpid(pid_, &status_, WNOHANG) != pid_) return "";
   pid_ = -1;
   return Describe(status_);
+}
+
+std::string BackendProcess::log() const {
+  if (log_.empty() || folder_.empty()) return "";
+  std::ifstream file(log_);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::string BackendProcess::Stop() {

@@ -1,9 +1,11 @@
 #include "bench/load/Exchange.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <charconv>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -103,11 +107,20 @@ Reply Parse(const std::string& bytes, std::size_t headEnd) {
 
 void CancelExchanges() { cancelled = true; }
 
-int BeginConnection(const Route& route) {
+bool ExchangesCancelled() { return cancelled; }
+
+int BeginConnection(const Route& route, SocketBuffers buffers) {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (socket < 0) return -1;
   const int yes = 1;
   setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);  // As the game's client has it.
+  // Before connecting, for the window that the handshake offers follows from them.
+  if (buffers.receive > 0) {
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffers.receive, sizeof buffers.receive);
+  }
+  if (buffers.send > 0) {
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &buffers.send, sizeof buffers.send);
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   if (!route.from.empty()) {
@@ -152,6 +165,22 @@ TlsClient::TlsClient(const std::string& certificateFile)
   SSL_CTX_set_session_cache_mode(context(), SSL_SESS_CACHE_OFF);
   // A server that closes without saying so in TLS ends the answer as a plain one would.
   SSL_CTX_set_options(context(), SSL_OP_NO_TICKET | SSL_OP_IGNORE_UNEXPECTED_EOF);
+}
+
+std::string TlsClient::Hello() const {
+  SSL* ssl = SSL_new(context());
+  if (!ssl) throw std::runtime_error("cannot begin a TLS handshake");
+  BIO* received = BIO_new(BIO_s_mem());
+  BIO* sent = BIO_new(BIO_s_mem());
+  SSL_set_bio(ssl, received, sent);  // The connection owns them from here.
+  SSL_set_connect_state(ssl);
+  SSL_do_handshake(ssl);  // Stops at once, waiting for the server's answer.
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(sent, &bytes);
+  std::string hello(bytes, size > 0 ? static_cast<std::size_t>(size) : 0);
+  SSL_free(ssl);
+  if (hello.empty()) throw std::runtime_error("cannot begin a TLS handshake");
+  return hello;
 }
 
 Connection::Connection(const Route& route, const TlsClient* tls, Clock::time_point deadline)
@@ -247,19 +276,36 @@ long Connection::Read(char* into, std::size_t size, short& awaited) {
   return got;
 }
 
-Reply Connection::Ask(std::string_view request, Clock::time_point deadline) {
-  if (fault_ != Reply::Fault::None) return Reply{.fault = fault_};
-  while (!request.empty()) {
+Reply::Fault Connection::Send(std::string_view request, Clock::time_point deadline) {
+  while (fault_ == Reply::Fault::None && !request.empty()) {
     short awaited = 0;
     const long sent = Write(request, awaited);
     if (sent > 0) {
       request.remove_prefix(static_cast<std::size_t>(sent));
     } else if (awaited == 0) {
-      return Failed(Reply::Fault::CutOff);
+      Failed(Reply::Fault::CutOff);
     } else if (!Await(socket_, awaited, deadline)) {
-      return Failed(Reply::Fault::SendTimedOut);
+      Failed(Reply::Fault::SendTimedOut);
     }
   }
+  return fault_;
+}
+
+Reply::Fault Connection::AwaitTaken(Clock::time_point deadline) {
+  constexpr auto kStep = std::chrono::milliseconds(1);
+  int unsent = 0;
+  while (fault_ == Reply::Fault::None && ioctl(socket_, SIOCOUTQ, &unsent) == 0 && unsent > 0) {
+    if (cancelled || Clock::now() >= deadline) {
+      Failed(Reply::Fault::SendTimedOut);
+    } else {
+      std::this_thread::sleep_for(kStep);
+    }
+  }
+  return fault_;
+}
+
+Reply Connection::Ask(std::string_view request, Clock::time_point deadline) {
+  if (Send(request, deadline) != Reply::Fault::None) return Reply{.fault = fault_};
 
   std::string bytes = std::move(received_);
   received_.clear();

@@ -11,6 +11,14 @@ namespace tovalin {
 
 using Clock = std::chrono::steady_clock;
 
+// A span of time given in seconds, and the seconds from a moment until now.
+inline Clock::duration Span(double seconds) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+inline double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // Where a request goes, and the address of this machine that it comes from ("" lets the system
 // choose). Both are IPv4 addresses on loopback.
 struct Route {
@@ -50,6 +58,9 @@ class TlsClient {
 
   SSL_CTX* context() const { return context_.get(); }
 
+  // The first bytes of a handshake as this client sends them: its ClientHello.
+  std::string Hello() const;
+
  private:
   struct Free {
     void operator()(SSL_CTX* context) const;
@@ -77,6 +88,13 @@ class Connection {
   // Content-Length says, else to the close. Whatever is not done by `deadline` times out.
   Reply Ask(std::string_view request, Clock::time_point deadline);
 
+  // Sends `request` whole and reads nothing: Fault::None once the system has taken it all.
+  Reply::Fault Send(std::string_view request, Clock::time_point deadline);
+
+  // Waits until the server's side has taken every byte sent on a plain connection, so that none
+  // is left in this side's buffers.
+  Reply::Fault AwaitTaken(Clock::time_point deadline);
+
  private:
   // One try at moving bytes: how many moved, 0 at the close, or -1 with the events that must come
   // first in `awaited` (none when the connection failed).
@@ -97,9 +115,18 @@ Reply Exchange(const Route& route, std::string_view request, Clock::time_point d
 
 // Ends every exchange under way, and any begun later, soon. Safe in a signal handler.
 void CancelExchanges();
+bool ExchangesCancelled();
+
+// The sizes in bytes of a socket's buffers, fixed so that the system holds no more than that of
+// what this side has not read, or the other side has not taken; 0 leaves the system's own, which
+// grow as it likes.
+struct SocketBuffers {
+  int receive = 0;
+  int send = 0;
+};
 
 // Opens a non-blocking TCP connection from `route.from` to `route.host`, whose handshake may still
 // be under way: -1, with errno set, when it cannot even begin.
-int BeginConnection(const Route& route);
+int BeginConnection(const Route& route, SocketBuffers buffers = {});
 
 }  // namespace tovalin
