@@ -14,10 +14,11 @@ constexpr const char* kProbeAddress = "127.0.0.2";
 constexpr auto kProbeSpacing = std::chrono::milliseconds(150);
 constexpr auto kSettleTime = std::chrono::seconds(2);  // Before what is left is read.
 
-// The last line of a log, and how many of its lines report an error.
+// The last line of a log, and how many of its lines report an error, and the last of those.
 struct LogSummary {
   std::string last;
   std::size_t errors = 0;
+  std::string lastError;
 };
 
 LogSummary Summarise(const std::string& log) {
@@ -25,7 +26,10 @@ LogSummary Summarise(const std::string& log) {
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
     if (line.empty()) continue;
-    if (line.starts_with("error: ")) ++summary.errors;
+    if (line.starts_with("error: ")) {
+      ++summary.errors;
+      summary.lastError = line;
+    }
     summary.last = line;
   }
   return summary;
@@ -73,7 +77,9 @@ void Attack::Report(const Tally& requests, const std::string& notes) {
   line += died.empty() ? "; it lived"
                        : Format("; it DIED: {0}, its last words \"{1}\"", died, log.last);
   if (!trouble.empty()) line += ", but " + trouble;
-  if (log.errors > 0) line += Format(", logging {0} errors", Thousands(log.errors));
+  if (log.errors > 0) {
+    line += Format(", logging {0} errors, the last \"{1}\"", Thousands(log.errors), log.lastError);
+  }
   line += "; its requests: " + (requests.empty() ? "none" : Reasons(requests));
   if (!notes.empty()) line += "; " + notes;
   if (kernelStopped_) line += "; STOPPED EARLY, for the kernel's TCP memory reached its first mark";

@@ -107,6 +107,20 @@ std::size_t LinesWith(const std::string& log, std::string_view text) {
   return count;
 }
 
+// Keeps the connections of `plan` for `seconds` once all have sent their start, or until the
+// server has ended them all, and reports.
+void HoldStalled(Attack& attack, StalledRequests::Plan plan, double seconds) {
+  const std::size_t count = plan.count;
+  StalledRequests requests(std::move(plan));
+  Hold(attack, Clock::now() + kStartTime, [&] { return requests.started() == count; });
+  const Clock::time_point held = Clock::now();
+  Hold(attack, held + Span(seconds), [&] { return requests.ended() == count; });
+  const StalledRequests::Outcome outcome = requests.Stop();
+  attack.Report(outcome.tally, Format("{0} sent, then held for {1} s; {2}",
+                                      Mebibytes(static_cast<double>(requests.bytesSent())),
+                                      Fixed(Since(held), 1), CutAfter(outcome.closedAfter)));
+}
+
 // Clients that each save a record of 1 MiB, an array of zeros, and load one of 0.9 MB, under an
 // address space where the two together can run the server out of memory.
 void Abort(const AttackSettings& settings) {
@@ -158,7 +172,7 @@ void Abort(const AttackSettings& settings) {
 void AccountRace(const AttackSettings& settings) {
   Attack attack(Format("account race, {0} rounds of {1} requests reading an account as it is "
                        "deleted",
-                       settings.rounds, kRaceReaders),
+                       Thousands(settings.rounds), kRaceReaders),
                 settings.backend, Limited(kRunawayLimit), settings.timeout);
   const Route& route = attack.route();
   Tally tally;
@@ -196,22 +210,19 @@ void AccountRace(const AttackSettings& settings) {
 
 // Each connection loads a record of 0.9 MB and never reads the answer.
 void UnreadAnswers(const AttackSettings& settings) {
-  Attack attack(Format("unread answers, {0} loads of 0.9 MB never read", settings.unread),
-                settings.backend, Limited(kRunawayLimit), settings.timeout);
+  Attack attack(
+      Format("unread answers, {0} loads of 0.9 MB never read", Thousands(settings.unread)),
+      settings.backend, Limited(kRunawayLimit), settings.timeout);
   const Route& route = attack.route();
   const Account account = SignIn(route, settings.timeout);
   Keep(route, account, Padded(settings.record, account.uid, Padding::Text, kLoadBytes),
        settings.timeout);
-  StalledRequests loads({.route = route,
-                         .count = settings.unread,
-                         .start = LoadRequest(route, account),
-                         .read = false});
-  Hold(attack, Clock::now() + kStartTime, [&] { return loads.started() == settings.unread; });
-  const Clock::time_point held = Clock::now();
-  Hold(attack, held + Span(settings.hold));
-  const StalledRequests::Outcome outcome = loads.Stop();
-  attack.Report(outcome.tally, Format("each held {0} s once all were sent, and then closed; {1}",
-                                      Fixed(Since(held), 1), CutAfter(outcome.closedAfter)));
+  HoldStalled(attack,
+              {.route = route,
+               .count = settings.unread,
+               .start = LoadRequest(route, account),
+               .read = false},
+              settings.hold);
 }
 
 // Clients that each send a save of 1 MiB on a new connection and close it at once, unread; then
@@ -268,47 +279,38 @@ void Queue(const AttackSettings& settings) {
                               Thousands(workedAfter), kPrompt, drained));
 }
 
-// Each connection announces a body of 1 MiB, sends all of it but a byte, and then nothing.
-void StalledBodies(const AttackSettings& settings) {
-  Attack attack(Format("stalled bodies, {0} of 1 MiB less a byte, then silence", settings.stalled),
-                settings.backend, Limited(kRunawayLimit), settings.timeout);
-  const Route& route = attack.route();
-  const Account account = SignIn(route, settings.timeout);
-  const std::string head =
-      RequestHead("PUT", "/api1/main/saveGameData", route, account.token, kJson, kSaveBytes);
-  StalledRequests bodies({.route = route,
-                          .count = settings.stalled,
-                          .start = head + std::string(kSaveBytes - 1, '0')});
-  Hold(attack, Clock::now() + kStartTime, [&] { return bodies.started() == settings.stalled; });
-  Hold(attack, Clock::now() + Span(settings.hold),
-       [&] { return bodies.ended() == settings.stalled; });
-  const StalledRequests::Outcome outcome = bodies.Stop();
-  attack.Report(outcome.tally,
-                Format("{0} sent; {1}", Mebibytes(static_cast<double>(bodies.bytesSent())),
-                       CutAfter(outcome.closedAfter)));
+// Connections that each announce a body of 1 MiB for a save and send `atOnce` bytes of it, then
+// the rest at `rate` bytes a second but never its last byte.
+StalledRequests::Plan SlowBodies(const Route& route, const Account& account, std::size_t count,
+                                 std::size_t atOnce, double rate) {
+  return {.route = route,
+          .count = count,
+          .start = RequestHead("PUT", "/api1/main/saveGameData", route, account.token, kJson,
+                               kSaveBytes) +
+                   std::string(atOnce, '0'),
+          .trickleRate = rate,
+          .trickleLimit = kSaveBytes - 1 - atOnce};
 }
 
-// Each connection announces a body of 1 MiB and sends it at 10 KiB a second, under an address
-// space of 3 GiB.
+// Each connection sends all but a byte at once, and then nothing.
+void StalledBodies(const AttackSettings& settings) {
+  Attack attack(
+      Format("stalled bodies, {0} of 1 MiB less a byte, then silence", Thousands(settings.stalled)),
+      settings.backend, Limited(kRunawayLimit), settings.timeout);
+  const Account account = SignIn(attack.route(), settings.timeout);
+  HoldStalled(attack, SlowBodies(attack.route(), account, settings.stalled, kSaveBytes - 1, 0),
+              settings.hold);
+}
+
+// Under an address space of 3 GiB.
 void TrickledBodies(const AttackSettings& settings) {
   Attack attack(Format("trickled bodies, {0} at 10 KiB a second for {1} s, under 3 GiB of "
                        "address space",
-                       settings.trickled, settings.trickleSeconds),
+                       Thousands(settings.trickled), settings.trickleSeconds),
                 settings.backend, Limited(kTrickleLimit), settings.timeout);
-  const Route& route = attack.route();
-  const Account account = SignIn(route, settings.timeout);
-  StalledRequests bodies({.route = route,
-                          .count = settings.trickled,
-                          .start = RequestHead("PUT", "/api1/main/saveGameData", route,
-                                               account.token, kJson, kSaveBytes),
-                          .trickleRate = kTrickleRate,
-                          .trickleLimit = kSaveBytes - 1});
-  Hold(attack, Clock::now() + Span(settings.trickleSeconds),
-       [&] { return bodies.ended() == settings.trickled; });
-  const StalledRequests::Outcome outcome = bodies.Stop();
-  attack.Report(outcome.tally,
-                Format("{0} sent; {1}", Mebibytes(static_cast<double>(bodies.bytesSent())),
-                       CutAfter(outcome.closedAfter)));
+  const Account account = SignIn(attack.route(), settings.timeout);
+  HoldStalled(attack, SlowBodies(attack.route(), account, settings.trickled, 0, kTrickleRate),
+              settings.trickleSeconds);
 }
 
 // Waves of connections over HTTPS that each send a ClientHello less its last byte; each wave is
