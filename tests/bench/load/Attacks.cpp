@@ -148,6 +148,7 @@ void Abort(const AttackSettings& settings) {
   const Clock::time_point end = Clock::now() + Span(settings.seconds);
   {
     std::vector<std::jthread> threads;
+    threads.reserve(clients.size());
     for (Client& client : clients) {
       threads.emplace_back([&] {
         while (Clock::now() < end && attack.Going()) {

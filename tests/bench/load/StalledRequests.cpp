@@ -71,7 +71,7 @@ void StalledRequests::Run() {
     epoll_event event{.events = events, .data = {.u64 = index}};
     epoll_ctl(poller, EPOLL_CTL_MOD, slots[index].socket, &event);
   };
-  const auto end = [&](std::size_t index, std::string outcome, bool byServer) {
+  const auto end = [&](std::size_t index, const std::string& outcome, bool byServer) {
     Slot& slot = slots[index];
     if (slot.state == Slot::State::Connecting) --connecting;
     if (slot.state != Slot::State::Stalled) ++started_;
