@@ -28,7 +28,7 @@ constexpr std::size_t kSaveBytes = 1 << 20;  // The most that a body may hold.
 constexpr std::size_t kLoadBytes = 900'000;  // A record that is kept, and then loaded.
 constexpr double kTrickleRate = 10 << 10;    // Bytes a second, which the server accepts.
 constexpr double kPrompt = 0.5;              // Seconds within which a probe is answered promptly.
-constexpr auto kStartTime = 120s;            // For every stalled connection to send its start.
+constexpr auto kConnectTime = 60s;           // For every stalled connection to connect.
 constexpr auto kHoldStep = 50ms;
 constexpr std::size_t kRaceReaders = 5;  // In each round of the account race, beside the delete.
 constexpr std::size_t kRaceLinks = 2;    // Of those readers, the ones that link a player.
@@ -107,12 +107,12 @@ std::size_t LinesWith(const std::string& log, std::string_view text) {
   return count;
 }
 
-// Keeps the connections of `plan` for `seconds` once all have sent their start, or until the
-// server has ended them all, and reports.
+// Keeps the connections of `plan` for `seconds` once all have connected, or until the server has
+// ended them all, and reports.
 void HoldStalled(Attack& attack, StalledRequests::Plan plan, double seconds) {
   const std::size_t count = plan.count;
   StalledRequests requests(std::move(plan));
-  Hold(attack, Clock::now() + kStartTime, [&] { return requests.started() == count; });
+  Hold(attack, Clock::now() + kConnectTime, [&] { return requests.connected() == count; });
   const Clock::time_point held = Clock::now();
   Hold(attack, held + Span(seconds), [&] { return requests.ended() == count; });
   const StalledRequests::Outcome outcome = requests.Stop();
@@ -261,23 +261,23 @@ void Queue(const AttackSettings& settings) {
     }
   }
   const Clock::time_point stopped = Clock::now();
-  const std::string_view logged = "saveGameData";
-  const std::size_t workedBefore = LinesWith(attack.backend().log(), logged);
+  const std::string_view saved = "saveGameData 200";  // As the log has it.
+  const std::size_t savedBefore = LinesWith(attack.backend().log(), saved);
   std::optional<Clock::time_point> prompt;
   while (!prompt && attack.Alive() && Clock::now() < stopped + Span(settings.drainLimit)) {
     std::this_thread::sleep_for(kHoldStep);
     prompt = attack.prober().FirstPrompt(stopped, kPrompt);
   }
-  const std::size_t workedAfter = LinesWith(attack.backend().log(), logged) - workedBefore;
+  const std::size_t savedAfter = LinesWith(attack.backend().log(), saved) - savedBefore;
   Tally tally;
   for (const Tally& each : tallies) Add(tally, each);
   const std::string drained =
       prompt ? Format("{0} s after they stopped",
                       Fixed(std::chrono::duration<double>(*prompt - stopped).count(), 1))
              : Format("not within {0} s of their stop", settings.drainLimit);
-  attack.Report(tally, Format("the server worked out {0} saves after the clients had stopped, "
-                              "and /probe was answered within {1} s again {2}",
-                              Thousands(workedAfter), kPrompt, drained));
+  attack.Report(tally, Format("the server saved {0} records after the clients had stopped, and "
+                              "/probe was answered within {1} s again {2}",
+                              Thousands(savedAfter), kPrompt, drained));
 }
 
 // Connections that each announce a body of 1 MiB for a save and send `atOnce` bytes of it, then
@@ -328,8 +328,8 @@ void HalfHandshakes(const AttackSettings& settings) {
   std::string left;
   for (std::size_t wave = 0; wave < settings.waves && attack.Going(); ++wave) {
     StalledRequests hellos({.route = attack.route(), .count = settings.handshakes, .start = hello});
-    Hold(attack, Clock::now() + kStartTime,
-         [&] { return hellos.started() == settings.handshakes; });
+    Hold(attack, Clock::now() + kConnectTime,
+         [&] { return hellos.connected() == settings.handshakes; });
     Hold(attack, Clock::now() + Span(settings.hold),
          [&] { return hellos.ended() == settings.handshakes; });
     const StalledRequests::Outcome waved = hellos.Stop();

@@ -45,9 +45,10 @@ struct StalledRequests::Slot {
   State state = State::Closed;
   int socket = -1;
   std::size_t sent = 0;  // Of the start, then of the trickle after it.
-  Clock::time_point startedAt;
-  std::string answer;   // Its first bytes, up to the status.
-  std::string outcome;  // Once it has ended.
+  Clock::time_point connectedAt;
+  Clock::time_point startedAt;  // Once the start was sent.
+  std::string answer;           // Its first bytes, up to the status.
+  std::string outcome;          // Once it has ended.
 };
 
 StalledRequests::StalledRequests(Plan plan) : plan_(std::move(plan)), thread_([this] { Run(); }) {}
@@ -73,10 +74,11 @@ void StalledRequests::Run() {
   };
   const auto end = [&](std::size_t index, const std::string& outcome, bool byServer) {
     Slot& slot = slots[index];
-    if (slot.state == Slot::State::Connecting) --connecting;
-    if (slot.state != Slot::State::Stalled) ++started_;
-    if (byServer && slot.state == Slot::State::Stalled) {
-      outcome_.closedAfter.push_back(Since(slot.startedAt));
+    if (slot.state == Slot::State::Connecting) {
+      --connecting;
+      ++connected_;
+    } else if (byServer) {
+      outcome_.closedAfter.push_back(Since(slot.connectedAt));
     }
     const std::string answered = Answered(slot.answer);
     ++outcome_.tally[answered.empty() ? outcome : answered];
@@ -105,7 +107,6 @@ void StalledRequests::Run() {
     slot.state = Slot::State::Stalled;
     slot.startedAt = Clock::now();
     slot.sent = 0;
-    ++started_;
     watch(index, EPOLLIN | EPOLLRDHUP);
   };
   const auto trickle = [&](std::size_t index) {
@@ -128,7 +129,7 @@ void StalledRequests::Run() {
           plan_.route, {.receive = plan_.read ? 0 : kUnreadBuffer, .send = kSendBuffer});
       if (slot.socket < 0) {
         ++outcome_.tally[errno == EADDRNOTAVAIL ? "found no local port free" : "could not connect"];
-        ++started_;
+        ++connected_;
         ++ended_;
         continue;
       }
@@ -187,6 +188,8 @@ void StalledRequests::Run() {
             break;
           }
           --connecting;
+          ++connected_;
+          slot.connectedAt = Clock::now();
           slot.state = Slot::State::Starting;
           pushStart(index);
           break;

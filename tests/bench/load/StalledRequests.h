@@ -31,13 +31,13 @@ class StalledRequests {
   StalledRequests(const StalledRequests&) = delete;
   StalledRequests& operator=(const StalledRequests&) = delete;
 
-  std::size_t started() const { return started_; }  // Sent the start, or failed before.
-  std::size_t ended() const { return ended_; }      // By the server, or failed.
+  std::size_t connected() const { return connected_; }  // Or failed to.
+  std::size_t ended() const { return ended_; }          // By the server, or failed.
   std::size_t bytesSent() const { return bytesSent_; }
 
   // Closes every connection that is still open, and tells how each fared: "answered 503",
   // "cut off unanswered", "held open unanswered", "could not connect"... with the seconds from
-  // sending its start to the server's close, for each that the server closed.
+  // its connection to the server's close, for each that the server closed.
   struct Outcome {
     Tally tally;
     std::vector<double> closedAfter;
@@ -49,7 +49,7 @@ class StalledRequests {
   void Run();
 
   Plan plan_;
-  std::atomic<std::size_t> started_ = 0;
+  std::atomic<std::size_t> connected_ = 0;
   std::atomic<std::size_t> ended_ = 0;
   std::atomic<std::size_t> bytesSent_ = 0;
   std::atomic<bool> ending_ = false;
