@@ -136,14 +136,20 @@ void Abort(const AttackSettings& settings) {
     Tally tally;
   };
   std::vector<Client> clients(settings.clients);
-  for (Client& client : clients) {
-    const Account saver = SignIn(route, settings.timeout);
-    const Account loader = SignIn(route, settings.timeout);
-    client.kept = Padded(settings.record, loader.uid, Padding::Text, kLoadBytes);
-    Keep(route, loader, client.kept, settings.timeout);
-    client.save =
-        SaveRequest(route, saver, Padded(settings.record, saver.uid, Padding::Zeros, kSaveBytes));
-    client.load = LoadRequest(route, loader);
+  try {
+    for (Client& client : clients) {
+      const Account saver = SignIn(route, settings.timeout);
+      const Account loader = SignIn(route, settings.timeout);
+      client.kept = Padded(settings.record, loader.uid, Padding::Text, kLoadBytes);
+      Keep(route, loader, client.kept, settings.timeout);
+      client.save =
+          SaveRequest(route, saver, Padded(settings.record, saver.uid, Padding::Zeros, kSaveBytes));
+      client.load = LoadRequest(route, loader);
+    }
+  } catch (const std::runtime_error&) {
+    Hold(attack, Clock::now() + 1s);  // Until the watch has seen whether the server died.
+    if (attack.watch().alive()) throw;
+    return attack.Report({}, "while the clients were signing in and saving what they load");
   }
   const Clock::time_point end = Clock::now() + Span(settings.seconds);
   {
@@ -151,7 +157,9 @@ void Abort(const AttackSettings& settings) {
     threads.reserve(clients.size());
     for (Client& client : clients) {
       threads.emplace_back([&] {
-        while (Clock::now() < end && attack.Going()) {
+        // Until no server listens any more, if it comes to that.
+        bool listening = true;
+        while (Clock::now() < end && attack.Going() && listening) {
           const Reply saved = Exchange(route, client.save, Clock::now() + Span(settings.timeout));
           ++client.tally[Said("saves", saved, settings.timeout)];
           const Reply loaded = Exchange(route, client.load, Clock::now() + Span(settings.timeout));
@@ -159,6 +167,7 @@ void Abort(const AttackSettings& settings) {
               WhatFailed(loaded, settings.timeout).empty() && loaded.body != client.kept;
           ++client.tally[other ? "loads gave back another record"
                                : Said("loads", loaded, settings.timeout)];
+          listening = saved.fault != Reply::Fault::Refused && loaded.fault != Reply::Fault::Refused;
         }
       });
     }
