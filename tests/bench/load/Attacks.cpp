@@ -377,7 +377,7 @@ const std::vector<std::string_view>& AttackNames() {
   return names;
 }
 
-void TakeIssueScale(AttackSettings& settings) {
+void TakeFullScale(AttackSettings& settings) {
   settings.clients = 8;
   settings.seconds = 30;
   settings.rounds = 250;

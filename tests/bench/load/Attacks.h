@@ -8,7 +8,7 @@
 namespace tovalin {
 
 // Attacks on the backend as a hostile client would make them, each on a fresh server, with the
-// counts and times below; `scale issue` takes those of the report that they come from.
+// counts and times below; `scale full` takes those of the attacks as they were first made.
 struct AttackSettings {
   std::string backend;
   std::string record;  // The text of a cloud record that the server keeps.
@@ -31,7 +31,7 @@ struct AttackSettings {
 const std::vector<std::string_view>& AttackNames();
 
 // The counts and times of the report that the attacks come from.
-void TakeIssueScale(AttackSettings& settings);
+void TakeFullScale(AttackSettings& settings);
 
 // Runs the attacks named and prints a line for each. Whether each could be made as planned: a
 // server that fails under one is what it measures, but one that will not keep the record that an

@@ -74,7 +74,7 @@ constexpr std::string_view kUsage = R"(tovalin-backend-load BACKEND RECORD [OPTI
 
   --attacks all|NAME,... runs these attacks instead, each on a fresh server: abort, account-race,
                          unread-answers, queue, stalled-bodies, trickled-bodies, half-handshakes
-  --scale issue          the counts and times of the report that the attacks come from, which
+  --scale full           the counts and times of the attacks as they were first made, which
                          the options below, given after it, change again
   --savers N             clients that save at once in the abort and the queue (8)
   --saving S             how long the abort and the queue go on (10)
@@ -511,8 +511,8 @@ bool ParseAttackOption(const std::string& argument, const std::string& value,
     if (argument == name) *time = Parsed<double>(argument, value);
   }
   if (argument == "--scale") {
-    if (value != "issue") throw std::invalid_argument("--scale takes only \"issue\"");
-    TakeIssueScale(attacks);
+    if (value != "full") throw std::invalid_argument("--scale takes only \"full\"");
+    TakeFullScale(attacks);
   } else if (argument == "--attacks") {
     attacks.names.clear();
     std::istringstream list(value);
