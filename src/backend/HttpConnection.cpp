@@ -119,12 +119,14 @@ int RefusalFor(const ErrorCode& error) {
 template <class Stream>
 class Connection final : public std::enable_shared_from_this<Connection<Stream>> {
  public:
+  // Over TLS, `hello` is what the client sent before the stream was made, which `held` holds.
   Connection(Stream stream, Admission::Slot slot, MemoryBudget::Share held,
-             std::optional<Admission::Slot> handshake, const Serving& serving,
-             Clock::time_point opened)
+             std::optional<Admission::Slot> handshake, std::vector<char> hello,
+             const Serving& serving, Clock::time_point opened)
       : stream_(std::move(stream)),
         slot_(std::move(slot)),
         handshake_(std::move(handshake)),
+        hello_(std::move(hello)),
         held_(std::move(held)),
         serving_(serving),
         opened_(opened),
@@ -154,11 +156,14 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   void Begin() {
     SetDeadline(opened_ + kHeadTime);
     if constexpr (kTls) {
-      stream_.async_handshake(ssl::stream_base::server, [self = Self()](const ErrorCode& error) {
-        self->handshake_.reset();
-        if (error) return self->Close();
-        self->ReadHead();
-      });
+      stream_.async_handshake(ssl::stream_base::server, asio::buffer(hello_),
+                              [self = Self()](const ErrorCode& error, std::size_t) {
+                                self->handshake_.reset();
+                                self->held_.Shrink(self->hello_.capacity());
+                                self->hello_ = std::vector<char>();
+                                if (error) return self->Close();
+                                self->ReadHead();
+                              });
     } else {
       AwaitBytes([](Connection& self) { self.ReadHead(); });
     }
@@ -264,7 +269,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
         asio::post(stream_.get_executor(), [self = Self()] { self->Close(); });
         return;
       }
-      Response answer = Clock::now() - queued > kQueueTime || !answerHeld_.Resize(kMaxAnswer)
+      Response answer = Clock::now() - queued > kQueueTime ||
+                                !answerHeld_.Resize(kMaxAnswer, MemoryBudget::Size::Large)
                             ? Refusal(503)
                             : Work();
       if (!answerHeld_.Resize(answer.body().size() + kAnswerHead)) answer = Refusal(500);
@@ -438,6 +444,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   Stream stream_;
   Admission::Slot slot_;
   std::optional<Admission::Slot> handshake_;  // Until the handshake is over.
+  std::vector<char> hello_;                   // Likewise.
   MemoryBudget::Share held_;
   MemoryBudget::Share request_{held_.budget()};
   MemoryBudget::Share answerHeld_{held_.budget()};
@@ -461,44 +468,101 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
 using PlainConnection = Connection<tcp::socket>;
 using TlsConnection = Connection<beast::ssl_stream<tcp::socket>>;
 
+// A TLS stream holds some 90 KiB of buffers, and only a few handshakes may be under way at once,
+// so the stream is made only once the client's first record, its hello, has come whole; until
+// then a connection is a socket, a timer and the bytes of that record, and a client that sends
+// part of a hello and stops holds no place of a handshake.
+class TlsHello final : public std::enable_shared_from_this<TlsHello> {
+ public:
+  TlsHello(tcp::socket socket, ssl::context& tls, Admission::Slot slot, MemoryBudget::Share held,
+           const Serving& serving, Clock::time_point opened)
+      : socket_(std::move(socket)),
+        tls_(tls),
+        slot_(std::move(slot)),
+        held_(std::move(held)),
+        serving_(serving),
+        opened_(opened),
+        timer_(socket_.get_executor()) {}
+
+  void Start() {
+    timer_.expires_at(opened_ + kHelloTime);
+    timer_.async_wait([self = shared_from_this()](const ErrorCode& error) {
+      ErrorCode ignored;
+      if (!error) self->socket_.close(ignored);
+    });
+    Read();
+  }
+
+ private:
+  // A record's head: its type, a handshake's, its version and its length.
+  static constexpr std::size_t kRecordHead = 5;
+  static constexpr char kHandshake = 0x16;
+  static constexpr std::size_t kMaxRecord = 1 << 14;
+
+  void Read() {
+    std::size_t wanted = kRecordHead;
+    if (bytes_.size() >= kRecordHead) {
+      if (bytes_[0] != kHandshake) return End();
+      const auto at = [this](std::size_t index) {
+        return static_cast<unsigned char>(bytes_[index]);
+      };
+      const std::size_t length = std::size_t{at(3)} << 8 | at(4);
+      if (length > kMaxRecord) return End();
+      wanted += length;
+    }
+    if (bytes_.size() == wanted) return Begin();
+    if (wanted > bytes_.capacity()) {
+      if (!held_.Grow(wanted - bytes_.capacity())) return End();
+      bytes_.reserve(wanted);
+    }
+    const std::size_t had = bytes_.size();
+    bytes_.resize(wanted);
+    socket_.async_read_some(
+        asio::buffer(bytes_.data() + had, wanted - had),
+        [self = shared_from_this(), had](const ErrorCode& error, std::size_t read) {
+          self->bytes_.resize(had + read);
+          if (error) return self->End();
+          self->Read();
+        });
+  }
+
+  // Ends the connection, or hands it on, when nothing but its owner holds it any more.
+  void End() { timer_.cancel(); }
+
+  void Begin() {
+    End();
+    std::optional<Admission::Slot> handshake = serving_.admission.TakeHandshake();
+    if (!handshake || !held_.Grow(kTlsCost)) return;
+    std::make_shared<TlsConnection>(beast::ssl_stream<tcp::socket>(std::move(socket_), tls_),
+                                    std::move(slot_), std::move(held_), std::move(handshake),
+                                    std::move(bytes_), serving_, opened_)
+        ->Start();
+  }
+
+  tcp::socket socket_;
+  ssl::context& tls_;
+  Admission::Slot slot_;
+  MemoryBudget::Share held_;
+  const Serving& serving_;
+  const Clock::time_point opened_;
+  asio::steady_timer timer_;
+  std::vector<char> bytes_;  // Of the first record, as far as it has come.
+};
+
 }  // namespace
 
 void ServePlain(tcp::socket socket, Admission::Slot slot, MemoryBudget::Share held,
                 const Serving& serving, Clock::time_point opened) {
   std::make_shared<PlainConnection>(std::move(socket), std::move(slot), std::move(held),
-                                    std::nullopt, serving, opened)
+                                    std::nullopt, std::vector<char>(), serving, opened)
       ->Start();
 }
 
-// A TLS stream holds some 90 KiB of buffers, so it is made only once the client has sent
-// something; until then a connection is a socket and a timer.
 void ServeTls(tcp::socket socket, ssl::context& tls, Admission::Slot slot, MemoryBudget::Share held,
               const Serving& serving, Clock::time_point opened) {
-  struct Waiting {
-    tcp::socket socket;
-    asio::steady_timer timer;
-    Admission::Slot slot;
-    MemoryBudget::Share held;
-  };
-  auto executor = socket.get_executor();
-  auto waiting = std::make_shared<Waiting>(
-      Waiting{std::move(socket), asio::steady_timer(executor), std::move(slot), std::move(held)});
-  waiting->timer.expires_at(opened + kHelloTime);
-  waiting->timer.async_wait([waiting](const ErrorCode& error) {
-    ErrorCode ignored;
-    if (!error) waiting->socket.close(ignored);
-  });
-  waiting->socket.async_wait(tcp::socket::wait_read, [&tls, &serving, waiting,
-                                                      opened](const ErrorCode& error) {
-    waiting->timer.cancel();
-    if (error || !waiting->socket.is_open()) return;
-    std::optional<Admission::Slot> handshake = serving.admission.TakeHandshake();
-    if (!handshake || !waiting->held.Grow(kTlsCost)) return;
-    std::make_shared<TlsConnection>(beast::ssl_stream<tcp::socket>(std::move(waiting->socket), tls),
-                                    std::move(waiting->slot), std::move(waiting->held),
-                                    std::move(handshake), serving, opened)
-        ->Start();
-  });
+  std::make_shared<TlsHello>(std::move(socket), tls, std::move(slot), std::move(held), serving,
+                             opened)
+      ->Start();
 }
 
 }  // namespace tovalin

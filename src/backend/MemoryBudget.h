@@ -12,6 +12,11 @@ namespace tovalin {
 // It is shared by every thread.
 class MemoryBudget {
  public:
+  // What a charge is for. A large one, such as a body or the room for an answer, may not take the
+  // last eighth of the budget: that is kept for what every request needs, its connection, its
+  // head and a short answer, so that a probe gets through whatever holds the rest.
+  enum class Size { Small, Large };
+
   // Bytes held against the budget by one holder, such as a connection, and given back when it
   // goes. It moves but is never copied. One thread at a time may use it.
   class Share {
@@ -24,9 +29,11 @@ class MemoryBudget {
 
     // Holds `bytes` from now on: false, changing nothing, when the budget cannot give the
     // difference. Holding less always succeeds.
-    [[nodiscard]] bool Resize(std::size_t bytes);
+    [[nodiscard]] bool Resize(std::size_t bytes, Size size = Size::Small);
     // Holds `bytes` more, or fewer, as Resize does.
-    [[nodiscard]] bool Grow(std::size_t bytes) { return Resize(bytes_ + bytes); }
+    [[nodiscard]] bool Grow(std::size_t bytes, Size size = Size::Small) {
+      return Resize(bytes_ + bytes, size);
+    }
     void Shrink(std::size_t bytes) { (void)Resize(bytes_ > bytes ? bytes_ - bytes : 0); }
     void Release() { Shrink(bytes_); }
 
@@ -38,7 +45,7 @@ class MemoryBudget {
     std::size_t bytes_ = 0;
   };
 
-  explicit MemoryBudget(std::size_t limit) : limit_(limit) {}
+  explicit MemoryBudget(std::size_t limit) : limit_(limit), largeLimit_(limit - limit / 8) {}
   MemoryBudget(const MemoryBudget&) = delete;
   MemoryBudget& operator=(const MemoryBudget&) = delete;
 
@@ -48,10 +55,11 @@ class MemoryBudget {
   std::size_t peak() const { return peak_.load(std::memory_order_relaxed); }
 
  private:
-  bool Charge(std::size_t bytes);
+  bool Charge(std::size_t bytes, Size size);
   void Credit(std::size_t bytes) { used_.fetch_sub(bytes, std::memory_order_relaxed); }
 
   const std::size_t limit_;
+  const std::size_t largeLimit_;  // Of what large charges may take.
   std::atomic<std::size_t> used_ = 0;
   std::atomic<std::size_t> peak_ = 0;
 };

@@ -107,7 +107,7 @@ bool RequestReader::Reserve(std::size_t more, ErrorCode& error) {
   if (needed <= body.capacity()) return true;
   // The new room is made apart and the body moved in, so that its size is the one charged.
   const std::size_t room = std::min(kMaxBody, std::max({needed, 2 * body.capacity(), kLeastBody}));
-  if (!held_.Grow(room + 1)) {
+  if (!held_.Grow(room + 1, MemoryBudget::Size::Large)) {
     Refuse(503, error);
     return false;
   }

@@ -678,8 +678,16 @@ TEST_F(BackendServerTlsSlowTest, AHandshakeThatIsNotFinishedIsCutOff) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(7));
 }
 
-TEST_F(BackendServerTlsTest, AnHttpsRequestIsAnsweredWhileFortyEightClientsSayNothing) {
+// Beside them, more clients than may be in a handshake at once have sent part of a hello and
+// stopped: a hello that has not come whole holds no place.
+TEST_F(BackendServerTlsTest, AnHttpsRequestIsAnsweredWhileOthersSayNothingOrHalfAHello) {
   const SlowClients idle(server.port(), {SlowClients::Kind::Idle}, 48);
+  std::vector<std::unique_ptr<RawConnection>> halfway;
+  for (int i = 0; i < 400; ++i) {
+    halfway.push_back(std::make_unique<RawConnection>(server.port()));
+    halfway.back()->Send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   httplib::SSLClient client("127.0.0.1", server.port());
   Trust(client);
   client.set_read_timeout(kAnswerSeconds);

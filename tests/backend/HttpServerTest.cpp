@@ -230,7 +230,7 @@ TEST_F(HttpServerSlowTest, ChunksOfFramingAloneEarnABodyNoTime) {
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(8));
 }
 
-// A server that may hold 8 MiB for its clients, beside its workers' share. Its /big answers
+// A server that may hold 16 MiB for its clients, beside its workers' share. Its /big answers
 // 1 MiB; its /wait waits for the gate to open; it counts the requests but the probes that it
 // works out.
 class HttpServerBudgetTest : public testing::Test {
@@ -282,7 +282,7 @@ class HttpServerBudgetTest : public testing::Test {
   bool open_ = false;
   HttpServer server{
       [this](const ServerRequest& request) { return Answer(request); },
-      {.memoryBudget = HttpServer::kWorkersShare + (8 << 20), .immediate = {"/probe"}}};
+      {.memoryBudget = HttpServer::kWorkersShare + (16 << 20), .immediate = {"/probe"}}};
 };
 
 // Bodies of 1 MiB, of which the budget holds some: those beyond are refused as soon as their
@@ -292,7 +292,7 @@ TEST_F(HttpServerBudgetTest, WhatTheBudgetCannotHoldIsRefusedAtOnce) {
   const std::string head =
       Format("PUT /record HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {0}\r\n\r\n", kMaxBody);
   std::vector<std::unique_ptr<RawConnection>> senders;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 24; ++i) {
     senders.push_back(std::make_unique<RawConnection>(server.port()));
     senders.back()->Send(head);
   }
@@ -305,7 +305,7 @@ TEST_F(HttpServerBudgetTest, WhatTheBudgetCannotHoldIsRefusedAtOnce) {
     }
   }
   EXPECT_GE(refused, 8);
-  EXPECT_LT(refused, 16);
+  EXPECT_LT(refused, 24);
   EXPECT_THAT(Ask("/probe"), StartsWith("HTTP/1.1 200 "));
 
   senders.clear();
