@@ -22,6 +22,7 @@ using Fault = FailingProxy::Fault;
 constexpr const char* kLoad = "/api1/main/loadGameData";
 constexpr const char* kSave = "/api1/main/saveGameData";
 constexpr const char* kAccount = "/auth1/account";
+constexpr const char* kLink = "/auth1/link";
 
 BackendServer& Started(BackendServer& backend) {
   backend.Start();
@@ -124,6 +125,24 @@ TEST_F(FailingBackendSlowTest, AGuestKeepsTheirAccountThroughAFailedStart) {
     AwaitSignIn(game);
     EXPECT_EQ(Uid() == guest, !letsGo);
   }
+}
+
+// A guest who signs in to the games service for the first time, as a player new to the backend,
+// keeps their account when its link to the player fails for a moment: the next start links it.
+TEST_F(FailingBackendSlowTest, AGuestKeepsTheirAccountThroughAFailedLink) {
+  TestGame game(As("none"));
+  AwaitSignIn(game);
+  const std::string guest = Uid();
+
+  proxy.Fail(kLink, Fault::Busy);
+  game.options.player = "tabby";
+  game.Restart();
+  game.Wait(5);
+  EXPECT_FALSE(game.Get<Login>().IsInitialized()) << "the player plays on signed out";
+  game.Restart();
+  AwaitSignIn(game);
+  EXPECT_EQ(proxy.Arrived(kLink), 2);
+  EXPECT_EQ(Uid(), guest);
 }
 
 // A save held on the way does not land after a newer one: uploads go one at a time, and of those

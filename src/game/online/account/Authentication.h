@@ -64,6 +64,9 @@ class Authentication {
   // may well hold at the next start, and answers none.
   std::shared_ptr<const HttpCall> ResumeOrSignInAnonymously(const HttpCall& resumed,
                                                             const std::optional<AuthUser>& account);
+  // Whether a link that gave no account was turned down: the player has an account of their own,
+  // or the current account is gone. Any other failure is of the moment, and keeps the account.
+  static bool LinkRefused(const HttpCall& link);
 
   // Forgets the current account at once; the backend is told without waiting for its answer.
   void SignOut();
