@@ -50,8 +50,9 @@ class FailingBackendSlowTest : public testing::Test {
 };
 
 // The early village of "whiskers" is in the cloud when a second device signs in to the player for
-// the first time, and its first load fails. The new game that the device plays meanwhile never
-// reaches the cloud, and the next start, there or on any device, brings the village.
+// the first time, straight away or after a guest's run, and its first load fails. The new game that
+// the device plays meanwhile never reaches the cloud, and the next start, there or on any device,
+// brings the village.
 TEST_F(FailingBackendSlowTest, AFailedFirstLoadLeavesTheVillageInTheCloud) {
   const auto [whiskers, village] = UploadFromAnotherDevice(As("whiskers"), "early.json");
   ASSERT_EQ(Kept(whiskers).value().catCnt, village);
@@ -59,11 +60,19 @@ TEST_F(FailingBackendSlowTest, AFailedFirstLoadLeavesTheVillageInTheCloud) {
   const struct {
     const char* what;
     Fault fault;
-  } kCases[] = {{"503", Fault::Busy}, {"cut after the backend answered", Fault::CutAfter}};
-  for (const auto& [what, fault] : kCases) {
+    bool guestFirst;
+  } kCases[] = {{"503", Fault::Busy, false},
+                {"cut after the backend answered", Fault::CutAfter, false},
+                {"503, after a guest's run, the link refused", Fault::Busy, true}};
+  for (const auto& [what, fault, guestFirst] : kCases) {
     SCOPED_TRACE(what);
     proxy.Fail(kLoad, fault);
-    TestGame second(As("whiskers"));
+    TestGame second(As(guestFirst ? "none" : "whiskers"));
+    if (guestFirst) {
+      AwaitSignIn(second);
+      second.options.player = "whiskers";
+      second.Restart();
+    }
     AwaitSignIn(second);
     ASSERT_EQ(Uid(), whiskers);
     ASSERT_NE(Cats(second), village) << "a new game";
