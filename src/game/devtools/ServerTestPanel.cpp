@@ -52,11 +52,13 @@ Routine ServerTestPanel::SignInAnonymously() {
   const Wait first = Until([call] { return call->done(); });
   co_await first;
   std::optional<AuthUser> user = auth_->Finish(*call);
-  if (!user) call = auth_->ResumeOrSignInAnonymously(*call, user);
-  if (!user && call) {
-    const Wait second = Until([call] { return call->done(); });
-    co_await second;
-    user = auth_->Finish(*call);
+  if (!user) {
+    call = auth_->ResumeOrSignInAnonymously(*call, user);
+    if (call) {
+      const Wait second = Until([call] { return call->done(); });
+      co_await second;
+      user = auth_->Finish(*call);
+    }
   }
   if (!user) {
     Write("sign-in -> failed");

@@ -22,6 +22,7 @@ using Fault = FailingProxy::Fault;
 constexpr const char* kLoad = "/api1/main/loadGameData";
 constexpr const char* kSave = "/api1/main/saveGameData";
 constexpr const char* kAccount = "/auth1/account";
+constexpr const char* kLink = "/auth1/link";
 
 BackendServer& Started(BackendServer& backend) {
   backend.Start();
@@ -49,8 +50,9 @@ class FailingBackendSlowTest : public testing::Test {
 };
 
 // The early village of "whiskers" is in the cloud when a second device signs in to the player for
-// the first time, and its first load fails. The new game that the device plays meanwhile never
-// reaches the cloud, and the next start, there or on any device, brings the village.
+// the first time, straight away or after a guest's run, and its first load fails. The new game that
+// the device plays meanwhile never reaches the cloud, and the next start, there or on any device,
+// brings the village.
 TEST_F(FailingBackendSlowTest, AFailedFirstLoadLeavesTheVillageInTheCloud) {
   const auto [whiskers, village] = UploadFromAnotherDevice(As("whiskers"), "early.json");
   ASSERT_EQ(Kept(whiskers).value().catCnt, village);
@@ -58,11 +60,19 @@ TEST_F(FailingBackendSlowTest, AFailedFirstLoadLeavesTheVillageInTheCloud) {
   const struct {
     const char* what;
     Fault fault;
-  } kCases[] = {{"503", Fault::Busy}, {"cut after the backend answered", Fault::CutAfter}};
-  for (const auto& [what, fault] : kCases) {
+    bool guestFirst;
+  } kCases[] = {{"503", Fault::Busy, false},
+                {"cut after the backend answered", Fault::CutAfter, false},
+                {"503, after a guest's run, the link refused", Fault::Busy, true}};
+  for (const auto& [what, fault, guestFirst] : kCases) {
     SCOPED_TRACE(what);
     proxy.Fail(kLoad, fault);
-    TestGame second(As("whiskers"));
+    TestGame second(As(guestFirst ? "none" : "whiskers"));
+    if (guestFirst) {
+      AwaitSignIn(second);
+      second.options.player = "whiskers";
+      second.Restart();
+    }
     AwaitSignIn(second);
     ASSERT_EQ(Uid(), whiskers);
     ASSERT_NE(Cats(second), village) << "a new game";
@@ -124,6 +134,24 @@ TEST_F(FailingBackendSlowTest, AGuestKeepsTheirAccountThroughAFailedStart) {
     AwaitSignIn(game);
     EXPECT_EQ(Uid() == guest, !letsGo);
   }
+}
+
+// A guest who signs in to the games service for the first time, as a player new to the backend,
+// keeps their account when its link to the player fails for a moment: the next start links it.
+TEST_F(FailingBackendSlowTest, AGuestKeepsTheirAccountThroughAFailedLink) {
+  TestGame game(As("none"));
+  AwaitSignIn(game);
+  const std::string guest = Uid();
+
+  proxy.Fail(kLink, Fault::Busy);
+  game.options.player = "tabby";
+  game.Restart();
+  game.Wait(5);
+  EXPECT_FALSE(game.Get<Login>().IsInitialized()) << "the player plays on signed out";
+  game.Restart();
+  AwaitSignIn(game);
+  EXPECT_EQ(proxy.Arrived(kLink), 2);
+  EXPECT_EQ(Uid(), guest);
 }
 
 // A save held on the way does not land after a newer one: uploads go one at a time, and of those

@@ -21,6 +21,13 @@ struct Session {
 
 Session& State() { return Runtime::Current().Shared<Session>(); }
 
+constexpr int kRefused = 401;  // The token signs in no account.
+constexpr int kTaken = 409;    // A link that the accounts as they are do not allow.
+
+bool Answered(const HttpResult& result, int status) {
+  return result.kind == HttpResult::Kind::HttpError && result.status == status;
+}
+
 // Sends without waiting for the answer.
 void Tell(std::shared_ptr<const HttpCall> call) {
   std::erase_if(State().told, [](const auto& sent) { return sent->done(); });
@@ -73,14 +80,16 @@ std::shared_ptr<const HttpCall> Authentication::SignInAnonymously() {
 
 std::shared_ptr<const HttpCall> Authentication::ResumeOrSignInAnonymously(
     const HttpCall& resumed, const std::optional<AuthUser>& account) {
-  constexpr int kRefused = 401;
-  const HttpResult& result = resumed.result;
-  if (result.kind == HttpResult::Kind::HttpError && result.status == kRefused) {
+  if (Answered(resumed.result, kRefused)) {
     Forget();
   } else if (!account) {
     return nullptr;
   }
   return Send(HttpRequest::Method::Post, "/auth1/anonymous", {});
+}
+
+bool Authentication::LinkRefused(const HttpCall& link) {
+  return Answered(link.result, kTaken) || Answered(link.result, kRefused);
 }
 
 std::shared_ptr<const HttpCall> Authentication::SignInWithCredential(

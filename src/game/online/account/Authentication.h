@@ -58,12 +58,15 @@ class Authentication {
   std::shared_ptr<const HttpCall> LinkWithCredential(const AuthCredential& credential);
   std::optional<AuthUser> Finish(const HttpCall& call);
 
-  // After the stored account was asked for, and `resumed` to it: a token that the backend refuses
-  // (401) is forgotten and a new account made, as it is when the stored account is a player's by
-  // now. Any other failure, an error of the connection or of the backend, keeps the token, which
-  // may well hold at the next start, and answers none.
+  // Follows an anonymous sign-in, `resumed`, that gave no guest's account to keep: `account` is
+  // none, or a player's by now. Begins a new anonymous account when the stored one is a player's,
+  // or gone (its token refused, 401, which is then forgotten). On any other failure, of the
+  // connection or of the backend, the token stays for the next start, and none is begun.
   std::shared_ptr<const HttpCall> ResumeOrSignInAnonymously(const HttpCall& resumed,
                                                             const std::optional<AuthUser>& account);
+  // Whether a link that gave no account was turned down: the player has an account of their own,
+  // or the current account is gone. Any other failure is of the moment, and keeps the account.
+  static bool LinkRefused(const HttpCall& link);
 
   // Forgets the current account at once; the backend is told without waiting for its answer.
   void SignOut();

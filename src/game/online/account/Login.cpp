@@ -170,6 +170,9 @@ Routine Login::Co_LinkWithCredentialAsync(std::optional<AuthCredential> credenti
     SetAfterLoginAuth(*account, LoginType::google);
     co_return;
   }
+  // A backend that fails for a moment ends the sign-in: the guest keeps their account, and the next
+  // start links it again.
+  if (!Authentication::LinkRefused(*call)) co_return;
   // The player has an account of their own: it is the one to sign in to, and to load.
   if (server) server->haveToLoad = true;
   if (gsl) gsl->data.uidAnony = uidAnony;

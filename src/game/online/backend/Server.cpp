@@ -26,6 +26,9 @@ namespace {
 
 constexpr const char* kJson = BackendCall::kJson;
 constexpr int kNoRecord = 404;  // The backend keeps no cloud record for the account.
+// The account whose cloud record this device must still load. One is enough: a sign-in to another
+// games player loads that player's record whenever the backend can have one, so the account due
+// before may give way.
 constexpr std::string_view kLoadDueKey = "cloudLoadDue";
 
 struct Upload {
