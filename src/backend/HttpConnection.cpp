@@ -57,6 +57,10 @@ constexpr const char* kRetrySeconds = "1";
 
 using Response = http::response<http::string_body>;
 
+// Where every connection reads what its client sends after a refusal, which is never looked at:
+// large, so that a client that sends much costs few reads.
+std::array<char, 64 << 10> dropped;
+
 Clock::duration Seconds(double seconds) {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
@@ -406,7 +410,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     if (closed_) return;
     ErrorCode ignored;
     Socket().shutdown(tcp::socket::shutdown_send, ignored);
-    Socket().async_read_some(asio::buffer(dropped_),
+    Socket().async_read_some(asio::buffer(dropped),
                              [self = Self()](const ErrorCode& error, std::size_t) {
                                if (error) return self->Close();
                                self->Drain();
@@ -456,7 +460,6 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   std::optional<RequestReader> reader_;  // From a request's first byte until it is answered.
   std::optional<Response> answer_;       // While it is written.
   std::optional<http::response_serializer<http::string_body>> serializer_;
-  std::array<char, 512> dropped_{};  // What is read after a refusal.
   Clock::time_point bodyStart_;
   Clock::time_point writeStart_;
   Clock::time_point lastProgress_;
