@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,27 +12,41 @@ namespace tovalin {
 
 class HeadlessGame;
 
-// What a player would miss if a start of the game lost it: coins, gems, built facilities and their
-// levels, and cats. Coins are kept as their decimal logarithm, so any amount compares.
+// What a player would miss if a start of the game lost it: coins, gems, the facilities built with
+// the level, grade and stars of each, cats, energy, the parts and levels of the toys and of the
+// decorations, and the boxes and coin packets held. Coins are kept as their decimal logarithm, so
+// any amount compares.
 struct Progress {
   double coins = 0;  // log10 of the balance; minus infinity for none.
   std::int64_t gems = 0;
   std::int64_t facilitiesBuilt = -1;
   std::int64_t cats = 0;
-  std::vector<std::int64_t> levels;
+  std::int64_t energy = 0;
+  std::int64_t freeBoxes = 0, paidBoxes = 0;
+  std::int64_t hourPackets = 0, halfDayPackets = 0;  // Coin packets of one and of twelve hours.
+  // An entry for each facility, toy or decoration.
+  std::vector<std::int64_t> levels, grades, stars;
+  std::vector<std::int64_t> toyParts, toyLevels, decoParts, decoLevels;
 
   // From the fields of `state`. None when the scene holds no progress.
   static std::optional<Progress> Of(const Json& state);
   static std::optional<Progress> Of(HeadlessGame& game);
 
-  // Takes the coins, the facilities built and the cats from the player record as the preferences
-  // file holds it, where they were last saved. Unchanged when the file cannot be read.
-  void TakeStoredRecord(const std::string& preferencesFile);
+  // What a start of the game would find in its data folder as the folder is now: the player record
+  // as the preferences hold it, and each encrypted file's value from its first sound copy, in the
+  // order in which a start reads them. The folder is left as it is.
+  static Progress Stored(HeadlessGame& game);
 
   Json::Object ToJson() const;
 };
 
-// What `now` has less of than `kept`, in words, or none when it has all of it.
+// What `now` has less of than `kept`, in words and then both in full, or none when it has all of
+// it.
 std::optional<std::string> Shortfall(const Progress& kept, const Progress& now);
+
+// The files that hold the progress, by their path in the data folder, with their bytes: the
+// preferences and the encrypted files, each with all of its copies. A change to any of them is a
+// save.
+std::map<std::string, std::string> SavedFiles(const std::string& folder);
 
 }  // namespace tovalin

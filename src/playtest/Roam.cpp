@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <random>
 
 #include "base/Format.h"
@@ -30,6 +31,7 @@ class Roamer {
 
   Json::Object Run(double seconds) {
     game_.afterFrame = [this] { Watch(); };
+    WatchDisk();
     try {
       AwaitProgress();
       const std::int64_t lastFrame = frames_ + FramesIn(seconds);
@@ -42,10 +44,10 @@ class Roamer {
         }
       }
     } catch (...) {
-      game_.afterFrame = {};
+      StopWatching();
       throw;
     }
-    game_.afterFrame = {};
+    StopWatching();
     return {{"seconds", {Played()}},         {"moves", {moves_}},       {"taps", {taps_}},
             {"crashes", {crashes_}},         {"restarts", {restarts_}}, {"saves", {saves_}},
             {"awaySeconds", {awaySeconds_}}, {"probes", {probes_}}};
@@ -60,22 +62,34 @@ class Roamer {
   }
   bool Chance(double share) { return Between(0, 1) < share; }
 
-  // Notices each save as the player record on disk changes, and keeps what it held.
   void Watch() {
     ++frames_;
     NoticeSave();
   }
 
-  // Leaving without a frame, for time away, saves too.
+  // Every file that the game writes in whole ends in a rename, which the disk of each run tells.
+  void WatchDisk() {
+    game_.services().disk.allows = [this](Disk::Step step) {
+      if (step == Disk::Step::Rename) replaced_ = true;
+      return true;
+    };
+    replaced_ = false;
+    files_ = SavedFiles(game_.services().folder.path());
+  }
+
+  void StopWatching() {
+    game_.afterFrame = {};
+    game_.services().disk.allows = nullptr;
+  }
+
+  // A save is any change to the files of the progress, after a frame or after leaving without
+  // one, for time away.
   void NoticeSave() {
-    const std::string file = game_.services().folder.File("preferences.json");
-    std::string stored = Disk::Read(file).value_or("");
-    if (stored.empty() || stored == storedRecord_) return;
-    std::optional<Progress> progress = Progress::Of(game_);
-    if (!progress) return;
-    storedRecord_ = std::move(stored);
-    progress->TakeStoredRecord(file);
-    saved_ = std::move(progress);
+    if (!replaced_) return;
+    replaced_ = false;
+    std::map<std::string, std::string> files = SavedFiles(game_.services().folder.path());
+    if (files == files_) return;
+    files_ = std::move(files);
     ++saves_;
   }
 
@@ -171,43 +185,32 @@ class Roamer {
 
   enum class Leaving { Crash, InOrder, ByItself };
 
+  // After a crash the game must hold what its files held; after leaving in order, all that it
+  // held, since leaving saves it.
   void Restart(Leaving how) {
-    std::optional<Progress> kept;
-    std::string line;
     const long later = std::lround(LaterBy());
-    if (how == Leaving::Crash) {
-      kept = saved_;
-      line = Format("crash {0}", later);
-      ++crashes_;
-    } else {
-      // Leaving in order saves all that the game holds.
-      kept = Progress::Of(game_);
-      line = Format("restart {0}", later);
-      ++restarts_;
-    }
+    const std::string line = Format(how == Leaving::Crash ? "crash {0}" : "restart {0}", later);
     recent_.push_back(line);
     if (std::ssize(recent_) > kMovesShown) recent_.pop_front();
     if (how == Leaving::Crash) {
-      // A crash writes nothing, so the files on disk are those of the last save.
-      const std::string file = game_.services().folder.File("preferences.json");
-      const std::string before = Disk::Read(file).value_or("");
-      bool wrote = false;
-      game_.Relaunch(static_cast<double>(later),
-                     [&] { wrote = Disk::Read(file).value_or("") != before; });
-      if (wrote) Fail("the preferences were written as the game crashed");
+      ++crashes_;
+      try {
+        CrashAndCheck(game_, static_cast<double>(later));
+      } catch (const CommandFailure& failure) {
+        Fail(Format("after \"{0}\" {1}", line, failure.what()));
+      }
     } else {
+      ++restarts_;
+      const std::optional<Progress> kept = Progress::Of(game_);
       const std::optional<Driver::Answer> answer = driver_.Execute(line);
       if (answer && answer->error) Fail(line + " failed: " + *answer->error);
+      AwaitProgress();
+      const Progress now = *Progress::Of(game_);
+      if (const auto lost = kept ? Shortfall(*kept, now) : std::nullopt) {
+        Fail(Format("after \"{0}\" the game lost what it held: {1}", line, *lost));
+      }
     }
-    AwaitProgress();
-    const std::optional<Progress> now = Progress::Of(game_);
-    if (const auto lost = kept ? Shortfall(*kept, *now) : std::nullopt) {
-      Fail(Format("after \"{0}\" the game lost progress: {1}; it had {2}, now {3}", line, *lost,
-                  Json{kept->ToJson()}.Dump(), Json{now->ToJson()}.Dump()));
-    }
-    // What a start loads is what is on disk: the last save, from now on.
-    saved_ = now;
-    saved_->TakeStoredRecord(game_.services().folder.File("preferences.json"));
+    WatchDisk();
   }
 
   void AwaitProgress() {
@@ -236,8 +239,8 @@ class Roamer {
   std::uint64_t seed_;
   std::mt19937_64 random_;
   std::int64_t frames_ = 0;
-  std::string storedRecord_;
-  std::optional<Progress> saved_;
+  bool replaced_ = false;
+  std::map<std::string, std::string> files_;  // As the last save left them.
   std::deque<std::string> recent_;
   std::int64_t moves_ = 0, taps_ = 0, crashes_ = 0, restarts_ = 0, saves_ = 0, probes_ = 0;
   std::int64_t awaySeconds_ = 0;

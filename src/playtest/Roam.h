@@ -15,11 +15,13 @@ class Driver;
 //
 // It fails, naming the seed, the game second and the last moves, when:
 // - a start of the game does not reach a scene that holds the progress within a minute,
-// - after a crash, the coins, gems, facilities, levels or cats are fewer than at the last save,
-//   or after an orderly restart fewer than when it quit,
+// - after a crash, the game holds less of its progress (as `Progress` counts it) than its data
+//   folder held at the crash, or a file of the progress changed as it crashed; or after an orderly
+//   restart, it holds less than when it quit,
 // - a start reports unwired references, or amounts below zero or not finite,
 // - the back key, pressed again and again, never brings up the prompt to leave the game.
-// Answers what it did.
+// Answers what it did, with the count of saves: the moments at which a file of the progress
+// changed.
 Json::Object Roam(Driver& driver, double seconds, std::uint64_t seed);
 
 }  // namespace tovalin

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "desktop/Services.h"
 #include "desktop/sdl/SdlGraphics.h"
 #include "playtest/Arguments.h"
 #include "playtest/HeadlessGame.h"
@@ -64,6 +65,24 @@ void AwaitSoundStart(HeadlessGame& game) {
   }
   if (const auto nonsense = Nonsense(state))
     throw CommandFailure("the game started with " + *nonsense);
+}
+
+void CrashAndCheck(HeadlessGame& game, double secondsLater,
+                   const std::function<void()>& whileDown) {
+  const std::string folder = game.services().folder.path();
+  const Progress kept = Progress::Stored(game);
+  const std::map<std::string, std::string> files = SavedFiles(folder);
+  bool wrote = false;
+  game.Relaunch(secondsLater, [&] {
+    wrote = SavedFiles(folder) != files;
+    if (whileDown) whileDown();
+  });
+  if (wrote) throw CommandFailure("the files of the progress were written as the game crashed");
+  AwaitSoundStart(game);
+  const Progress now = *Progress::Of(game);
+  if (const auto lost = Shortfall(kept, now)) {
+    throw CommandFailure("the game lost what its files held: " + *lost);
+  }
 }
 
 void ProbeWayOut(HeadlessGame& game, const std::function<void(const std::string&)>& move) {

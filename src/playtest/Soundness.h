@@ -20,6 +20,13 @@ std::vector<Target> EnabledTargets(HeadlessGame& game);
 // takes more than a minute or the game quits.
 void AwaitSoundStart(HeadlessGame& game);
 
+// Crashes the game, which saves nothing, and starts it again `secondsLater` by the wall clock;
+// `whileDown` runs when the crashed run is gone. Throws a `CommandFailure` when a file of the
+// progress changed as the game crashed, when the start is not sound (as for `AwaitSoundStart`), or
+// when the game then holds less than its data folder held at the crash.
+void CrashAndCheck(HeadlessGame& game, double secondsLater,
+                   const std::function<void()>& whileDown = {});
+
 // From wherever the player is, the back key closes what is open and at last offers to leave; the
 // offer is cancelled. Each key press, wait and tap is a driver command given to `move`. Throws a
 // `CommandFailure` when a dozen presses bring no offer.

@@ -75,6 +75,20 @@ Json DescribeToys(const ToyDecoDataManager& toys, const TotalManager& tm) {
   return {list};
 }
 
+// Each decoration's level and parts, and whether it is shown.
+Json DescribeDecorations(const ToyDecoDataManager& decorations) {
+  Json::Array list;
+  const std::size_t count =
+      std::min({decorations.decoLevelList.size(), decorations.decoPartsList.size(),
+                decorations.decoOnOffList.size()});
+  for (std::size_t n = 0; n < count; ++n) {
+    list.push_back({Json::Object{{"level", Encode(decorations.decoLevelList[n])},
+                                 {"parts", Encode(decorations.decoPartsList[n])},
+                                 {"shown", {static_cast<bool>(decorations.decoOnOffList[n])}}}});
+  }
+  return {list};
+}
+
 // The pictures that the player was handed, by name, with what their PNG header says.
 Json DescribePictures(const std::string& folder) {
   std::vector<std::filesystem::path> files;
@@ -110,6 +124,7 @@ void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
                              {"income", Encode(gsl.money->secMoneyVal)},
                              {"facilities", Describe(gsl.ddm->skillDataList)},
                              {"gems", Encode(gsl.jc->JweNow())},
+                             {"decorations", DescribeDecorations(*gsl.tddm)},
                              {"adsRemoved", {gsl.tc->adRemoved}},
                              {"mission", Encode(gsl.mdm->curMissionID)},
                              {"signedIn", {User::Instance().IsSignedIn()}}});
