@@ -53,10 +53,18 @@ bool ZUVBackUpManager::SaveText(std::string_view text, std::string_view key, std
   return true;
 }
 
-bool ZUVBackUpManager::TryGetText(std::string_view key, std::string_view path,
+void ZUVBackUpManager::TryGetText(std::string_view key, std::string_view path,
                                   const FileSettings& settings, const std::string& typeName,
                                   const std::function<bool(std::string_view)>& accept) {
-  SaveStore& store = Component::platform().saves;
+  const std::optional<Copy> copy = Find(Component::platform().saves, key, path, settings, accept);
+  if (copy == Copy::Backup) Report(Outcome::FromBackup, typeName);
+  if (copy == Copy::Twin) Report(Outcome::FromTwin, typeName);
+  if (!copy && ShouldHaveFiles()) Report(Outcome::Lost, typeName);
+}
+
+std::optional<ZUVBackUpManager::Copy> ZUVBackUpManager::Find(
+    SaveStore& store, std::string_view key, std::string_view path, const FileSettings& settings,
+    const std::function<bool(std::string_view)>& accept) {
   std::optional<UnopenableFile> unopenable;
   const auto isGood = [&](const std::function<std::optional<std::string>()>& read) {
     try {
@@ -69,21 +77,14 @@ bool ZUVBackUpManager::TryGetText(std::string_view key, std::string_view path,
   };
 
   // Every save goes to this copy first, so a run without it could keep nothing of this file.
-  if (isGood([&] { return store.Load(key, path, settings); })) return true;
+  if (isGood([&] { return store.Load(key, path, settings); })) return Copy::File;
   if (unopenable) throw *unopenable;
-  if (isGood([&] { return store.RestoreBackup(key, path, settings); })) {
-    Report(Outcome::FromBackup, typeName);
-    return true;
-  }
-  if (isGood([&] { return store.Load(key, TwinOf(path), settings); })) {
-    Report(Outcome::FromTwin, typeName);
-    return true;
-  }
+  if (isGood([&] { return store.RestoreBackup(key, path, settings); })) return Copy::Backup;
+  if (isGood([&] { return store.Load(key, TwinOf(path), settings); })) return Copy::Twin;
   // Progress that cannot be opened is not lost yet: starting from the defaults would save them over
   // it.
   if (unopenable) throw *unopenable;
-  if (ShouldHaveFiles()) Report(Outcome::Lost, typeName);
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace tovalin

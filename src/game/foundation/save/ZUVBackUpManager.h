@@ -28,12 +28,20 @@ class ZUVBackUpManager {
   static bool TryGetData(T& data, std::string_view key, std::string_view path,
                          const FileSettings& settings, bool (*isSound)(const T&) = nullptr) {
     data = {};
-    return TryGetText(key, path, settings, TypeName<T>(), [&](std::string_view text) {
-      std::optional<T> value = FromJson<T>(text);
-      if (!value || (isSound && !isSound(*value))) return false;
-      data = std::move(*value);
-      return true;
-    });
+    std::optional<T> found;
+    TryGetText(key, path, settings, TypeName<T>(), Taking(found, isSound));
+    if (found) data = std::move(*found);
+    return found.has_value();
+  }
+
+  // The value that `TryGetData` would take from `store`, found in the same order with the same
+  // checks, and throwing in the same cases, but reported to no one. None when no copy holds one.
+  template <class T>
+  static std::optional<T> Peek(SaveStore& store, std::string_view key, std::string_view path,
+                               const FileSettings& settings, bool (*isSound)(const T&) = nullptr) {
+    std::optional<T> found;
+    Find(store, key, path, settings, Taking(found, isSound));
+    return found;
   }
 
  private:
@@ -47,9 +55,29 @@ class ZUVBackUpManager {
   }
   static std::string PlainName(const std::type_info& type);
 
+  // A reader of a copy's text that keeps, in `found`, the `T` that it holds when that passes
+  // `isSound`.
+  template <class T>
+  static std::function<bool(std::string_view)> Taking(std::optional<T>& found,
+                                                      bool (*isSound)(const T&)) {
+    return [&found, isSound](std::string_view text) {
+      found = FromJson<T>(text);
+      if (found && isSound && !isSound(*found)) found.reset();
+      return found.has_value();
+    };
+  }
+
+  enum class Copy { File, Backup, Twin };
+
+  // The first copy in `store` whose text `accept` takes: the file, then the store's backup, which
+  // is moved into the file's place, then the twin.
+  static std::optional<Copy> Find(SaveStore& store, std::string_view key, std::string_view path,
+                                  const FileSettings& settings,
+                                  const std::function<bool(std::string_view)>& accept);
+
   static bool SaveText(std::string_view text, std::string_view key, std::string_view path,
                        const FileSettings& settings);
-  static bool TryGetText(std::string_view key, std::string_view path, const FileSettings& settings,
+  static void TryGetText(std::string_view key, std::string_view path, const FileSettings& settings,
                          const std::string& typeName,
                          const std::function<bool(std::string_view)>& accept);
 };
