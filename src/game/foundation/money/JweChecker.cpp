@@ -12,12 +12,9 @@
 #include "platform/Platform.h"
 
 namespace tovalin {
-namespace {
 
-constexpr SaveFile<std::vector<int>> kEarningsFile{"/jc/jcl.bytes", gems::IsSoundEarnings};
-constexpr SaveFile<std::vector<int>> kSpendingsFile{"/jc/jul.bytes", gems::IsSoundSpendings};
-
-}  // namespace
+const SaveFile<std::vector<int>> JweChecker::earningsFile{"/jc/jcl.bytes", gems::IsSoundEarnings};
+const SaveFile<std::vector<int>> JweChecker::spendingsFile{"/jc/jul.bytes", gems::IsSoundSpendings};
 
 void JweChecker::Init() {
   jweCheckList = {gsl->data.cash, gsl->data.devCnt, 0, 0, 0};
@@ -26,16 +23,16 @@ void JweChecker::Init() {
 }
 
 void JweChecker::LoadData() {
-  const bool hasEarnings = kEarningsFile.Read(jweCheckList, Setting());
-  const bool hasSpendings = kSpendingsFile.Read(jweUsedList, Setting());
+  const bool hasEarnings = earningsFile.Read(jweCheckList, *this);
+  const bool hasSpendings = spendingsFile.Read(jweUsedList, *this);
   if (!hasEarnings || !hasSpendings) return Init();
   jweCheckList.resize(std::max<std::size_t>(jweCheckList.size(), gems::kEarningEntries));
   jweUsedList.resize(std::max<std::size_t>(jweUsedList.size(), gems::kSpendingKinds));
 }
 
 void JweChecker::SaveData() {
-  kEarningsFile.WriteUnlessEmpty(jweCheckList, Setting());
-  kSpendingsFile.WriteUnlessEmpty(jweUsedList, Setting());
+  earningsFile.WriteUnlessEmpty(jweCheckList, *this);
+  spendingsFile.WriteUnlessEmpty(jweUsedList, *this);
   unsaved_ = false;
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 #include "game/foundation/money/Gems.h"
-#include "game/foundation/save/DataManager.h"
+#include "game/foundation/save/SaveFile.h"
 
 namespace tovalin {
 
@@ -15,8 +15,6 @@ class ShopManager;
 // counters, so a restored save cannot disagree with its own purchases.
 class JweChecker : public DataManager {
  public:
-  JweChecker() : DataManager("gems") {}
-
   void Init();
   void LoadData();
   void SaveData();
@@ -42,6 +40,8 @@ class JweChecker : public DataManager {
   // up, and then a count for each `GemEarn`.
   std::vector<int> jweCheckList;
   std::vector<int> jweUsedList;  // A count for each `GemSpend`.
+
+  static const SaveFile<std::vector<int>> earningsFile, spendingsFile;
 
   GameSaveLoad* gsl = nullptr;
   BuyManager* bm = nullptr;

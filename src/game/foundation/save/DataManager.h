@@ -1,28 +1,22 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
 #include "engine/Component.h"
-#include "platform/SaveStore.h"
+#include "game/foundation/save/ProgressFiles.h"
 
 namespace tovalin {
 
 // Base of the components that keep a part of the progress in encrypted files.
 class DataManager : public Component {
  public:
-  // How this manager's files are opened; made on first use.
-  const FileSettings& Setting();
+  // How this manager opens `file`: with its family's password, in the data folder or, after
+  // `UseScratch`, apart from the player's progress.
+  FileSettings Setting(const ProgressFile& file) const;
 
   // Keeps this manager's files apart from the player's progress from now on.
-  void UseScratch();
-
- protected:
-  // `family` names the files' password among the settings' "passwords.saves".
-  explicit DataManager(std::string_view family) : family_(family) {}
+  void UseScratch() { location_ = FileSettings::Location::Scratch; }
 
  private:
-  std::string_view family_;
-  std::optional<FileSettings> settings_;
+  FileSettings::Location location_ = FileSettings::Location::DataFolder;
 };
 
 }  // namespace tovalin

@@ -8,19 +8,19 @@
 namespace tovalin {
 namespace {
 
-constexpr SaveFile<std::vector<RewardState>> kFile{
-    "/mr/mrdm.bytes", [](const auto& rows) { return !rows.empty(); }, "ZUVMailRewardDataManager"};
+constexpr SaveFile<std::vector<RewardState>> kFile{"/mr/mrdm.bytes",
+                                                   [](const auto& rows) { return !rows.empty(); }};
 
 }  // namespace
 
 void ZUVMailRewardDataManager::LoadData() {
-  if (!rewardStatList_.empty() || kFile.Read(rewardStatList_, Setting())) return;
+  if (!rewardStatList_.empty() || kFile.Read(rewardStatList_, *this)) return;
   rewardStatList_ = tables::kMailRewards.Load(platform());
   const RewardState& review = rewardStatList_.at(MailReward::Review);
   if (!review.gotReward && !review.isClear) gsl->data.reviewed = false;
 }
 
-void ZUVMailRewardDataManager::SaveData() { kFile.WriteUnlessEmpty(rewardStatList_, Setting()); }
+void ZUVMailRewardDataManager::SaveData() { kFile.WriteUnlessEmpty(rewardStatList_, *this); }
 
 std::vector<RewardState>& ZUVMailRewardDataManager::RewardStatList() {
   LoadData();

@@ -11,8 +11,6 @@ class GameSaveLoad;
 // The state of the mailbox's rows, loaded when it is first asked for.
 class ZUVMailRewardDataManager : public DataManager {
  public:
-  ZUVMailRewardDataManager() : DataManager("mail") {}
-
   void LoadData();
   void SaveData();
 

@@ -14,7 +14,7 @@ bool IsSound(const std::vector<CollectData>& rows) {
          std::ranges::all_of(rows, [](const CollectData& row) { return row.questNum >= 1; });
 }
 
-constexpr SaveFile<std::vector<CollectData>> kFile{"/collect.bytes", IsSound, "SH_UMH_YUSJE_GA"};
+constexpr SaveFile<std::vector<CollectData>> kFile{"/collect.bytes", IsSound};
 
 }  // namespace
 
@@ -24,9 +24,9 @@ void CollectDataList::Init() {
 }
 
 void CollectDataList::LoadData() {
-  if (!kFile.Read(dataList, Setting())) Init();
+  if (!kFile.Read(dataList, *this)) Init();
 }
 
-void CollectDataList::SaveData() { kFile.WriteUnlessEmpty(dataList, Setting()); }
+void CollectDataList::SaveData() { kFile.WriteUnlessEmpty(dataList, *this); }
 
 }  // namespace tovalin

@@ -28,8 +28,6 @@ struct CollectData {
 // The collection quests. Whoever changes a row saves it.
 class CollectDataList : public DataManager {
  public:
-  CollectDataList() : DataManager("collection") {}
-
   void Init();
   void LoadData();
   void SaveData();

@@ -87,15 +87,14 @@ void MissionDataManager::Init() {
 }
 
 void MissionDataManager::LoadData() {
-  if (!kRowsFile.Read(missionDataList, Setting()) ||
-      !kCountsFile.Read(canDoItAgainActCntList, Setting()) ||
-      !kCurrentFile.Read(curMissionID, Setting())) {
+  if (!kRowsFile.Read(missionDataList, *this) || !kCountsFile.Read(canDoItAgainActCntList, *this) ||
+      !kCurrentFile.Read(curMissionID, *this)) {
     return Init();
   }
   FixRows();
-  if (!kCodesFile.Read(canDoItAgainCodeList, Setting())) {
+  if (!kCodesFile.Read(canDoItAgainCodeList, *this)) {
     canDoItAgainCodeList = tables::kCountedCodes.Load(platform());
-    kCodesFile.Write(canDoItAgainCodeList, Setting());
+    kCodesFile.Write(canDoItAgainCodeList, *this);
   }
   canDoItAgainActCntList.resize(canDoItAgainCodeList.size());
   if (curMissionID >= std::ssize(missionDataList)) curMissionID = 0;
@@ -119,14 +118,12 @@ void MissionDataManager::SaveDataAll() {
   SaveMissionData();
   SaveCurMissionID();
   SaveAgainCnt();
-  kCodesFile.Write(canDoItAgainCodeList, Setting());
+  kCodesFile.Write(canDoItAgainCodeList, *this);
 }
 
-void MissionDataManager::SaveMissionData() {
-  kRowsFile.WriteUnlessEmpty(missionDataList, Setting());
-}
-void MissionDataManager::SaveCurMissionID() { kCurrentFile.Write(curMissionID, Setting()); }
-void MissionDataManager::SaveAgainCnt() { kCountsFile.Write(canDoItAgainActCntList, Setting()); }
+void MissionDataManager::SaveMissionData() { kRowsFile.WriteUnlessEmpty(missionDataList, *this); }
+void MissionDataManager::SaveCurMissionID() { kCurrentFile.Write(curMissionID, *this); }
+void MissionDataManager::SaveAgainCnt() { kCountsFile.Write(canDoItAgainActCntList, *this); }
 
 void MissionDataManager::UpdateData(bool update) {
   if (!update && !gsl->IsDataOutdated()) return;

@@ -30,8 +30,6 @@ class MissionDataManager : public DataManager {
   static constexpr int kNoRow = -1;
   static constexpr int kLargestCount = bounds::kLargestCount;
 
-  MissionDataManager() : DataManager("missions") {}
-
   void Init();
   void LoadData();
   void SaveDataAll();

@@ -6,15 +6,12 @@
 #include "platform/Platform.h"
 
 namespace tovalin {
-namespace {
 
-constexpr SaveFile<std::vector<int>> kFile{"/bd/bd.bytes"};
+const SaveFile<std::vector<int>> BuyManager::file{"/bd/bd.bytes"};
 
-}  // namespace
+void BuyManager::LoadData() { file.Read(items, *this); }
 
-void BuyManager::LoadData() { kFile.Read(items, Setting()); }
-
-void BuyManager::SaveData() { kFile.Write(items, Setting()); }
+void BuyManager::SaveData() { file.Write(items, *this); }
 
 void BuyManager::ItemBuy(int itemNum, MoneyCalVal* mcv) {
   platform().analytics.LogEvent("Buy Item", {{"ItemID", itemNum}});

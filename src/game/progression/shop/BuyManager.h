@@ -3,7 +3,7 @@
 #include <vector>
 #include "base/Event.h"
 #include "base/cloud/GemLedger.h"
-#include "game/foundation/save/DataManager.h"
+#include "game/foundation/save/SaveFile.h"
 
 namespace tovalin {
 
@@ -14,8 +14,6 @@ class BuyManager : public DataManager {
  public:
   static constexpr int kProductCount = gems::kProducts;
   static constexpr int kFirstPackageProduct = 5;
-
-  BuyManager() : DataManager("gems") {}
 
   void LoadData();
   void SaveData();
@@ -28,6 +26,8 @@ class BuyManager : public DataManager {
 
   std::vector<int> items;  // A product number for each purchase.
   Event<int> onPurchased;
+
+  static const SaveFile<std::vector<int>> file;
 };
 
 }  // namespace tovalin

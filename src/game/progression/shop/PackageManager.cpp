@@ -36,14 +36,14 @@ void PackageManager::Init() {
 
 void PackageManager::LoadData() {
   Init();
-  if (!kFile.Read(packageNumList, Setting())) return;
+  if (!kFile.Read(packageNumList, *this)) return;
   for (int num = 0; num < PackageId::kCount; ++num) {
     if (Owns(num) && BringsCat(num)) catList.push_back(-num);
   }
   if (Owns(PackageId::NoAds)) tc->adRemoved = true;
 }
 
-void PackageManager::SaveData() { kFile.Write(packageNumList, Setting()); }
+void PackageManager::SaveData() { kFile.Write(packageNumList, *this); }
 
 void PackageManager::AddPackageFromServer(int num) {
   if (num < 0 || num >= PackageId::kCount || Owns(num)) return;

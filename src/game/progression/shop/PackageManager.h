@@ -27,8 +27,6 @@ struct PackageId {
 // The packages that the player owns, and their lasting effects.
 class PackageManager : public DataManager {
  public:
-  PackageManager() : DataManager("cats") {}
-
   void Init();
   void LoadData();
   void SaveData();

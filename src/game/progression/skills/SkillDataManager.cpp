@@ -67,12 +67,12 @@ void SkillDataManager::RefreshValues() {
 }
 
 void SkillDataManager::LoadData() {
-  if (!kFile.Read(skillDataList, Setting())) return Init();
+  if (!kFile.Read(skillDataList, *this)) return Init();
   UpdateData(false);
   RefreshValues();
 }
 
-void SkillDataManager::SaveData() { kFile.WriteUnlessEmpty(skillDataList, Setting()); }
+void SkillDataManager::SaveData() { kFile.WriteUnlessEmpty(skillDataList, *this); }
 
 void SkillDataManager::UpdateData(bool update) {
   if (!update && !gsl->IsDataOutdated()) return;

@@ -34,8 +34,6 @@ class SkillDataManager : public DataManager {
   static constexpr int kCostWhenMaxed = 8888;
   static constexpr int kCostWithoutSkills = 9999;
 
-  SkillDataManager() : DataManager("skills") {}
-
   void Init();
   void LoadData();
   void SaveData();

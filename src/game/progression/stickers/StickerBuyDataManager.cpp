@@ -23,13 +23,13 @@ void StickerBuyDataManager::Init() {
 }
 
 void StickerBuyDataManager::LoadData() {
-  if (!kFile.Read(stickerDataList, Setting())) Init();
+  if (!kFile.Read(stickerDataList, *this)) Init();
   for (int id = 0; id < kPackCount; ++id) {
     if (id == std::ssize(stickerDataList)) stickerDataList.push_back({.id = id});
     if (id >= kFirstFixedPack) stickerDataList[id].star = kFixedPrices[id - kFirstFixedPack];
   }
 }
 
-void StickerBuyDataManager::SaveData() { kFile.WriteUnlessEmpty(stickerDataList, Setting()); }
+void StickerBuyDataManager::SaveData() { kFile.WriteUnlessEmpty(stickerDataList, *this); }
 
 }  // namespace tovalin

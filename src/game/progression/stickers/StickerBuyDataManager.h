@@ -21,8 +21,6 @@ class StickerBuyDataManager : public DataManager {
  public:
   static constexpr int kPackCount = 21;
 
-  StickerBuyDataManager() : DataManager("stickers") {}
-
   void Init();
   void LoadData();
   void SaveData();

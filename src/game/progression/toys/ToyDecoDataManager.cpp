@@ -10,46 +10,27 @@ namespace {
 
 using Bonuses = ToyDecoDataManager::Bonuses;
 
-// The three files of the toys, or of the decorations.
-struct Shelf {
-  constexpr Shelf(std::string_view parts, std::string_view shown, std::string_view levels,
-                  std::size_t size)
-      : partsFile{parts, IsSoundToyParts},
-        shownFile{shown},
-        levelsFile{levels, IsSoundToyLevels},
-        size(size) {}
+// A list that is lost starts again, and the others stay as they are.
+void Load(const ToyDecoDataManager::Shelf& files, std::size_t size, std::vector<int>& parts,
+          std::vector<bool>& shown, std::vector<int>& levels, const DataManager& owner) {
+  const auto load = [&](const auto& file, auto& list, std::size_t length, auto blank) {
+    const bool found = file.Read(list, owner);
+    if (list.size() < length) list.resize(length, blank);
+    if (!found) file.Write(list, owner);
+  };
+  load(files.parts, parts, size, 0);
+  load(files.levels, levels, parts.size(), 0);
+  load(files.shown, shown, parts.size(), true);
+}
 
-  // A list that is lost starts again, and the others stay as they are.
-  void Load(std::vector<int>& parts, std::vector<bool>& shown, std::vector<int>& levels,
-            const FileSettings& settings) const {
-    const auto load = [&](const auto& file, auto& list, std::size_t length, auto blank) {
-      const bool found = file.Read(list, settings);
-      if (list.size() < length) list.resize(length, blank);
-      if (!found) file.Write(list, settings);
-    };
-    load(partsFile, parts, size, 0);
-    load(levelsFile, levels, parts.size(), 0);
-    load(shownFile, shown, parts.size(), true);
-  }
-
-  // Levels go first, so that a crash in between cannot take the parts and the level they made.
-  void Save(const std::vector<int>& parts, const std::vector<bool>& shown,
-            const std::vector<int>& levels, const FileSettings& settings) const {
-    levelsFile.WriteUnlessEmpty(levels, settings);
-    shownFile.WriteUnlessEmpty(shown, settings);
-    partsFile.WriteUnlessEmpty(parts, settings);
-  }
-
-  SaveFile<std::vector<int>> partsFile;
-  SaveFile<std::vector<bool>> shownFile;
-  SaveFile<std::vector<int>> levelsFile;
-  std::size_t size;
-};
-
-constexpr Shelf kToys("/tdd/tpl.bytes", "/tdd/tool.bytes", "/tdd/tll.bytes",
-                      ToyDecoDataManager::toyTotal);
-constexpr Shelf kDecos("/tdd/dpl.bytes", "/tdd/dool.bytes", "/tdd/dll.bytes",
-                       ToyDecoDataManager::decoTotal);
+// Levels go first, so that a crash in between cannot take the parts and the level they made.
+void Save(const ToyDecoDataManager::Shelf& files, const std::vector<int>& parts,
+          const std::vector<bool>& shown, const std::vector<int>& levels,
+          const DataManager& owner) {
+  files.levels.WriteUnlessEmpty(levels, owner);
+  files.shown.WriteUnlessEmpty(shown, owner);
+  files.parts.WriteUnlessEmpty(parts, owner);
+}
 
 int BonusAt(const Bonuses& bonuses, int level) {
   return level < 1 ? 0 : bonuses[std::min<std::size_t>(level, bonuses.size()) - 1];
@@ -64,6 +45,11 @@ int LevelIn(const std::vector<int>& levels, int index) {
 
 }  // namespace
 
+const ToyDecoDataManager::Shelf ToyDecoDataManager::toyFiles{
+    {"/tdd/tpl.bytes", IsSoundToyParts}, {"/tdd/tool.bytes"}, {"/tdd/tll.bytes", IsSoundToyLevels}};
+const ToyDecoDataManager::Shelf ToyDecoDataManager::decoFiles{
+    {"/tdd/dpl.bytes", IsSoundToyParts}, {"/tdd/dool.bytes"}, {"/tdd/dll.bytes", IsSoundToyLevels}};
+
 void ToyDecoDataManager::Init() {
   toyPartsList = toyLevelList = std::vector(toyTotal, 0);
   decoPartsList = decoLevelList = std::vector(decoTotal, 0);
@@ -72,13 +58,13 @@ void ToyDecoDataManager::Init() {
 }
 
 void ToyDecoDataManager::LoadData() {
-  kToys.Load(toyPartsList, toyOnOffList, toyLevelList, Setting());
-  kDecos.Load(decoPartsList, decoOnOffList, decoLevelList, Setting());
+  Load(toyFiles, toyTotal, toyPartsList, toyOnOffList, toyLevelList, *this);
+  Load(decoFiles, decoTotal, decoPartsList, decoOnOffList, decoLevelList, *this);
 }
 
 void ToyDecoDataManager::SaveData() {
-  kToys.Save(toyPartsList, toyOnOffList, toyLevelList, Setting());
-  kDecos.Save(decoPartsList, decoOnOffList, decoLevelList, Setting());
+  Save(toyFiles, toyPartsList, toyOnOffList, toyLevelList, *this);
+  Save(decoFiles, decoPartsList, decoOnOffList, decoLevelList, *this);
 }
 
 int ToyDecoDataManager::ToyBonusAt(int toyNum, int level) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 #include "base/cloud/Bounds.h"
-#include "game/foundation/save/DataManager.h"
+#include "game/foundation/save/SaveFile.h"
 
 namespace tovalin {
 
@@ -52,8 +52,6 @@ class ToyDecoDataManager : public DataManager {
   }};
   static constexpr Bonuses decoPercent{50, 100, 150, 200, 250, 300, 400, 500, 700, 1000};
 
-  ToyDecoDataManager() : DataManager("toys") {}
-
   void Init();
   void LoadData();
   void SaveData();
@@ -75,6 +73,14 @@ class ToyDecoDataManager : public DataManager {
   std::vector<int> decoPartsList;
   std::vector<bool> decoOnOffList;
   std::vector<int> decoLevelList;
+
+  // The three files of the toys, or of the decorations.
+  struct Shelf {
+    SaveFile<std::vector<int>> parts;
+    SaveFile<std::vector<bool>> shown;
+    SaveFile<std::vector<int>> levels;
+  };
+  static const Shelf toyFiles, decoFiles;
 };
 
 }  // namespace tovalin

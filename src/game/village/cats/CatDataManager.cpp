@@ -4,13 +4,10 @@
 #include "game/foundation/save/SaveFile.h"
 
 namespace tovalin {
-namespace {
 
-constexpr SaveFile<std::vector<CatData>> kFile{
+const SaveFile<std::vector<CatData>> CatDataManager::file{
     "/cd/collect.bytes",
     [](const auto& kinds) { return !kinds.empty() && CatDataManager::IsSound(kinds); }};
-
-}  // namespace
 
 bool CatDataManager::IsSound(const std::vector<CatData>& kinds) {
   std::ptrdiff_t cats = 0;
@@ -27,11 +24,11 @@ void CatDataManager::Init() {
 }
 
 void CatDataManager::LoadData() {
-  if (!kFile.Read(catData, Setting())) return Init();
+  if (!file.Read(catData, *this)) return Init();
   for (CatData& kind : catData) kind.catCnt = static_cast<int>(kind.catSkinList.size());
 }
 
-void CatDataManager::SaveData() { kFile.WriteUnlessEmpty(catData, Setting()); }
+void CatDataManager::SaveData() { file.WriteUnlessEmpty(catData, *this); }
 
 void CatDataManager::CatAdd() {
   catData.push_back({.catID = static_cast<int>(catData.size())});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vector>
-#include "game/foundation/save/DataManager.h"
+#include "game/foundation/save/SaveFile.h"
 #include "game/village/cats/CatData.h"
 
 namespace tovalin {
@@ -9,8 +9,6 @@ namespace tovalin {
 // The adopted cats and their coats, by kind. Whoever changes a record saves it.
 class CatDataManager : public DataManager {
  public:
-  CatDataManager() : DataManager("cats") {}
-
   void Init();
   void LoadData();
   void SaveData();
@@ -24,6 +22,8 @@ class CatDataManager : public DataManager {
   static bool IsSound(const std::vector<CatData>& kinds);
 
   std::vector<CatData> catData;
+
+  static const SaveFile<std::vector<CatData>> file;
 };
 
 }  // namespace tovalin

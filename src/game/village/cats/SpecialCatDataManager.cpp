@@ -1,14 +1,15 @@
 #include "game/village/cats/SpecialCatDataManager.h"
 
 #include "game/foundation/save/BalanceTables.h"
+#include "game/foundation/save/ProgressFiles.h"
 #include "game/foundation/save/TestCheck.h"
 #include "platform/Platform.h"
 
 namespace tovalin {
 namespace {
 
-constexpr std::string_view kPath = "/sc/collect.bytes";
-constexpr std::string_view kKey = "a";
+// A single copy, through the store itself.
+constexpr const ProgressFile& kFile = ProgressFileAt("/sc/collect.bytes");
 
 }  // namespace
 
@@ -18,7 +19,8 @@ void SpecialCatDataManager::Init() {
 }
 
 void SpecialCatDataManager::LoadData() {
-  const std::string text = platform().saves.Load(kKey, kPath, Setting()).value_or("");
+  const std::string text =
+      platform().saves.Load(kFile.key, kFile.path, Setting(kFile)).value_or("");
   auto rows = FromJson<std::vector<SpecialCatData>>(text);
   if (!rows) return Init();
   specialCatData = std::move(*rows);
@@ -26,7 +28,7 @@ void SpecialCatDataManager::LoadData() {
 
 void SpecialCatDataManager::SaveData() {
   if (!specialCatData.empty())
-    platform().saves.Save(kKey, ToJson(specialCatData), kPath, Setting());
+    platform().saves.Save(kFile.key, ToJson(specialCatData), kFile.path, Setting(kFile));
 }
 
 int SpecialCatDataManager::NeedPoint(int catID) const {

@@ -21,8 +21,6 @@ struct SpecialCatData {
 // What the next level of each special cat needs. It loads itself, and keeps a single copy.
 class SpecialCatDataManager : public DataManager {
  public:
-  SpecialCatDataManager() : DataManager("skills") {}
-
   void Init();
   void LoadData();
   void SaveData();

@@ -35,15 +35,15 @@ bool IsSound(const SkillDataList& row) {
              isAmount);
 }
 
-constexpr SaveFile<std::vector<SkillDataList>> kFile{
-    "/dd/ddm.bytes", [](const auto& rows) { return std::ranges::all_of(rows, IsSound); }};
-
 }  // namespace
+
+const SaveFile<std::vector<SkillDataList>> DevDataManager::file{
+    "/dd/ddm.bytes", [](const auto& rows) { return std::ranges::all_of(rows, IsSound); }};
 
 void DevDataManager::LoadData() {
   skillDataListUpdate.clear();
   UpdateDataInit();
-  if (kFile.Read(skillDataList, Setting())) {
+  if (file.Read(skillDataList, *this)) {
     UpdateData(/*update=*/skillDataList.size() < skillDataListUpdate.size());
   } else {
     skillDataList = skillDataListUpdate;
@@ -51,7 +51,7 @@ void DevDataManager::LoadData() {
   }
 }
 
-void DevDataManager::SaveData() { unsaved_ = !kFile.WriteUnlessEmpty(skillDataList, Setting()); }
+void DevDataManager::SaveData() { unsaved_ = !file.WriteUnlessEmpty(skillDataList, *this); }
 
 void DevDataManager::SaveIfChanged() {
   if (unsaved_) SaveData();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vector>
-#include "game/foundation/save/DataManager.h"
+#include "game/foundation/save/SaveFile.h"
 #include "game/village/development/SkillDataList.h"
 
 namespace tovalin {
@@ -18,8 +18,6 @@ class ToyDecoDataManager;
 // `devNum` is a facility's place in the building order, and `skillNum` a `DevTrack`.
 class DevDataManager : public DataManager {
  public:
-  DevDataManager() : DataManager("development") {}
-
   void LoadData();
   void SaveData();
   // Level-ups come too fast to write each; they wait for the next save of the coins they cost.
@@ -62,6 +60,8 @@ class DevDataManager : public DataManager {
   std::vector<SkillDataList> skillDataListUpdate;  // This build's table.
   std::vector<PercentData2> percentList;
   int levelUpCnt = 0;
+
+  static const SaveFile<std::vector<SkillDataList>> file;
 
   Money* money = nullptr;
   MoneyCalVal* mcv = nullptr;
