@@ -1,20 +1,23 @@
 #include "playtest/Progress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
 #include "base/Format.h"
 #include "base/Parse.h"
-#include "base/Record.h"
 #include "base/cloud/GemLedger.h"
 #include "desktop/Services.h"
 #include "desktop/storage/Disk.h"
 #include "desktop/storage/FilePreferences.h"
 #include "desktop/storage/FileSaveStore.h"
+#include "game/foundation/money/JweChecker.h"
 #include "game/foundation/save/PlayerPreferences.h"
-#include "game/foundation/save/ZUVBackUpManager.h"
-#include "game/village/development/SkillDataList.h"
+#include "game/foundation/save/ProgressFiles.h"
+#include "game/progression/shop/BuyManager.h"
+#include "game/progression/toys/ToyDecoDataManager.h"
+#include "game/village/development/DevDataManager.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/JsonPath.h"
 #include "playtest/State.h"
@@ -24,6 +27,9 @@ namespace {
 
 // Coins are floats: a save and a load may round them by a little.
 constexpr double kCoinSlack = 1e-5;
+
+// The player record, in the data folder, with its backup copy beside it.
+constexpr std::string_view kPreferences = "preferences.json";
 
 double Coins(double mantissa, double unit) {
   if (!(mantissa > 0)) return -std::numeric_limits<double>::infinity();
@@ -90,42 +96,32 @@ std::vector<std::int64_t> Widened(const std::vector<int>& list) {
   return {list.begin(), list.end()};
 }
 
-// The encrypted files of the progress, read as the game reads them but through a disk that writes
+// The encrypted files of the progress, read as a start reads them but through a disk that writes
 // nothing: a start moves a backup copy that it reads into the file's place, and here that move
 // fails, logged, so that the folder stays as it is.
 class StoredFiles {
  public:
   explicit StoredFiles(Services& services)
-      : services_(services), store_(disk_, services.folder.path(), services.installation) {
+      : settings_(services.settings), store_(disk_, services.folder.path(), services.installation) {
     disk_.allows = [](Disk::Step) { return false; };
   }
 
-  // The value of a file of the store: from the file, else from its backup copy, else from its twin.
-  // None when no copy holds one.
+  // The value of the first sound copy of `file`; none when no copy holds one.
   template <class T>
-  std::optional<T> Read(std::string_view family, std::string_view path,
-                        std::string_view key = "a") {
-    const FileSettings settings{services_.settings.Text(Format("passwords.saves.{0}", family))};
-    const std::string twin = std::string(path) + std::string(ZUVBackUpManager::form);
-    const auto value = [](const std::optional<std::string>& text) {
-      return text ? FromJson<T>(*text) : std::nullopt;
-    };
-    std::optional<T> found = value(store_.Load(key, path, settings));
-    if (!found) found = value(store_.RestoreBackup(key, path, settings));
-    if (!found) found = value(store_.Load(key, twin, settings));
-    return found;
+  std::optional<T> Read(const SaveFile<T>& file) {
+    return file.Peek(store_, file.where.SettingsFrom(settings_));
   }
 
-  // Likewise, with an empty value when no copy holds one, as the game then starts.
+  // Likewise, with an empty value when no copy holds one.
   template <class T>
-  T ReadOrEmpty(std::string_view family, std::string_view path) {
-    return Read<T>(family, path).value_or(T{});
+  T ReadOrEmpty(const SaveFile<T>& file) {
+    return Read(file).value_or(T{});
   }
 
   Disk& disk() { return disk_; }
 
  private:
-  Services& services_;
+  const Settings& settings_;
   Disk disk_;
   FileSaveStore store_;
 };
@@ -150,7 +146,7 @@ std::optional<Progress> Progress::Of(HeadlessGame& game) { return Of(Json{StateO
 
 Progress Progress::Stored(HeadlessGame& game) {
   StoredFiles files(game.services());
-  const FilePreferences preferences(files.disk(), game.services().folder.File("preferences.json"));
+  const FilePreferences preferences(files.disk(), game.services().folder.File(kPreferences));
   PlayerData player;
   ReadPreferences(preferences, player);
   CashCouponData coupons;
@@ -167,31 +163,28 @@ Progress Progress::Stored(HeadlessGame& game) {
   progress.halfDayPackets = coupons.cashCouponCnt2;
 
   // A start that lacks either ledger sets the wallet up again from the player record.
-  auto earnings = files.Read<std::vector<int>>("gems", "/jc/jcl.bytes");
-  auto spendings = files.Read<std::vector<int>>("gems", "/jc/jul.bytes");
+  std::optional<std::vector<int>> earnings = files.Read(JweChecker::earningsFile);
+  std::optional<std::vector<int>> spendings = files.Read(JweChecker::spendingsFile);
   if (!earnings || !spendings) {
     earnings = std::vector<int>{player.cash, player.devCnt};
     spendings.emplace();
   }
   int bought = 0;
-  for (const int item : files.ReadOrEmpty<std::vector<int>>("gems", "/bd/bd.bytes")) {
-    bought += gems::OfProduct(item);
-  }
+  for (const int item : files.ReadOrEmpty(BuyManager::file)) bought += BuyManager::GemsOf(item);
   progress.gems = gems::Earned(*earnings, bought, player.devCnt) - gems::Spent(*spendings);
 
-  for (const SkillDataList& facility :
-       files.ReadOrEmpty<std::vector<SkillDataList>>("development", "/dd/ddm.bytes")) {
+  for (const SkillDataList& facility : files.ReadOrEmpty(DevDataManager::file)) {
     progress.levels.push_back(facility.curLevelList[DevTrack::Level]);
     progress.grades.push_back(facility.curLevelList[DevTrack::Grade]);
     progress.stars.push_back(facility.curLevelList[DevTrack::Stars]);
   }
-  const auto list = [&files](std::string_view path) {
-    return Widened(files.ReadOrEmpty<std::vector<int>>("toys", path));
+  const auto list = [&files](const SaveFile<std::vector<int>>& file) {
+    return Widened(files.ReadOrEmpty(file));
   };
-  progress.toyParts = list("/tdd/tpl.bytes");
-  progress.toyLevels = list("/tdd/tll.bytes");
-  progress.decoParts = list("/tdd/dpl.bytes");
-  progress.decoLevels = list("/tdd/dll.bytes");
+  progress.toyParts = list(ToyDecoDataManager::toyFiles.parts);
+  progress.toyLevels = list(ToyDecoDataManager::toyFiles.levels);
+  progress.decoParts = list(ToyDecoDataManager::decoFiles.parts);
+  progress.decoLevels = list(ToyDecoDataManager::decoFiles.levels);
   return progress;
 }
 
@@ -233,20 +226,19 @@ std::optional<std::string> Shortfall(const Progress& kept, const Progress& now) 
 
 std::map<std::string, std::string> SavedFiles(const std::string& folder) {
   namespace fs = std::filesystem;
+  // A file of the progress and each copy of it, such as "dd/ddm.bytes.bak", begin with its path.
+  const auto holdsProgress = [](const std::string& path) {
+    return path.starts_with(kPreferences) ||
+           std::ranges::any_of(kProgressFiles, [&path](const ProgressFile& file) {
+             return ('/' + path).starts_with(file.path);
+           });
+  };
   std::map<std::string, std::string> files;
   std::error_code error;
   for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string path = entry->path().lexically_relative(folder).generic_string();
-    // The folders that developer tools write, apart from the progress.
-    if (entry.depth() == 0 && entry->is_directory() && (path == "scratch" || path == "Resources")) {
-      entry.disable_recursion_pending();
-      continue;
-    }
-    const bool holdsProgress =
-        path.starts_with("preferences.json") ||
-        entry->path().filename().string().find(".bytes") != std::string::npos;
-    if (entry->is_regular_file() && holdsProgress) {
+    if (entry->is_regular_file() && holdsProgress(path)) {
       files.emplace(path, Disk::Read(entry->path().string()).value_or(""));
     }
   }

@@ -33,8 +33,8 @@ struct Progress {
   static std::optional<Progress> Of(HeadlessGame& game);
 
   // What a start of the game would find in its data folder as the folder is now: the player record
-  // as the preferences hold it, and each encrypted file's value from its first sound copy, in the
-  // order in which a start reads them. The folder is left as it is.
+  // as the preferences hold it, and each encrypted file's value as the game's own load takes it,
+  // from the first sound copy. The folder is left as it is.
   static Progress Stored(HeadlessGame& game);
 
   Json::Object ToJson() const;
@@ -45,8 +45,8 @@ struct Progress {
 std::optional<std::string> Shortfall(const Progress& kept, const Progress& now);
 
 // The files that hold the progress, by their path in the data folder, with their bytes: the
-// preferences and the encrypted files, each with all of its copies. A change to any of them is a
-// save.
+// preferences and every encrypted file of `kProgressFiles`, each with all of its copies. A change
+// to any of them is a save.
 std::map<std::string, std::string> SavedFiles(const std::string& folder);
 
 }  // namespace tovalin

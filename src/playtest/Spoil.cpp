@@ -1,5 +1,6 @@
 #include "playtest/Spoil.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -9,6 +10,7 @@
 #include "desktop/Services.h"
 #include "desktop/storage/Disk.h"
 #include "desktop/storage/KeyValues.h"
+#include "game/foundation/save/ProgressFiles.h"
 #include "playtest/Arguments.h"
 #include "playtest/Driver.h"
 #include "playtest/HeadlessGame.h"
@@ -64,7 +66,9 @@ std::string Original(std::string_view path) {
 
 bool IsProgress(std::string_view path) {
   const std::string original = Original(path);
-  return original.ends_with(".bytes") || original == kPreferences;
+  return original == kPreferences ||
+         std::ranges::any_of(kProgressFiles,
+                             [&](const ProgressFile& file) { return file.path == '/' + original; });
 }
 
 // Where each kind of progress is kept, so that damage to one file spares the rest. The gems for
