@@ -17,6 +17,7 @@
 #include "game/foundation/save/ProgressFiles.h"
 #include "game/progression/shop/BuyManager.h"
 #include "game/progression/toys/ToyDecoDataManager.h"
+#include "game/village/cats/CatDataManager.h"
 #include "game/village/development/DevDataManager.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/JsonPath.h"
@@ -90,6 +91,7 @@ constexpr Counts kListed[] = {
     {&Progress::toyLevels, "the level of toy {0}", "toyLevels", "toys", "level"},
     {&Progress::decoParts, "the parts of decoration {0}", "decoParts", "decorations", "parts"},
     {&Progress::decoLevels, "the level of decoration {0}", "decoLevels", "decorations", "level"},
+    {&Progress::catsOfKind, "the cats of kind {0}", "catsOfKind", "catKinds", "cats"},
 };
 
 std::vector<std::int64_t> Widened(const std::vector<int>& list) {
@@ -185,6 +187,10 @@ Progress Progress::Stored(HeadlessGame& game) {
   progress.toyLevels = list(ToyDecoDataManager::toyFiles.levels);
   progress.decoParts = list(ToyDecoDataManager::decoFiles.parts);
   progress.decoLevels = list(ToyDecoDataManager::decoFiles.levels);
+  // A start that finds no sound copy begins with one kind and no cat of it, which counts as none.
+  for (const CatData& kind : files.ReadOrEmpty(CatDataManager::file)) {
+    progress.catsOfKind.push_back(std::ssize(kind.catSkinList));
+  }
   return progress;
 }
 

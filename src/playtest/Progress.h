@@ -13,9 +13,9 @@ namespace tovalin {
 class HeadlessGame;
 
 // What a player would miss if a start of the game lost it: coins, gems, the facilities built with
-// the level, grade and stars of each, cats, energy, the parts and levels of the toys and of the
-// decorations, and the boxes and coin packets held. Coins are kept as their decimal logarithm, so
-// any amount compares.
+// the level, grade and stars of each, cats, in all and of each kind, energy, the parts and levels
+// of the toys and of the decorations, and the boxes and coin packets held. Coins are kept as their
+// decimal logarithm, so any amount compares.
 struct Progress {
   double coins = 0;  // log10 of the balance; minus infinity for none.
   std::int64_t gems = 0;
@@ -24,9 +24,10 @@ struct Progress {
   std::int64_t energy = 0;
   std::int64_t freeBoxes = 0, paidBoxes = 0;
   std::int64_t hourPackets = 0, halfDayPackets = 0;  // Coin packets of one and of twelve hours.
-  // An entry for each facility, toy or decoration.
+  // An entry for each facility, toy, decoration or kind of cat.
   std::vector<std::int64_t> levels, grades, stars;
   std::vector<std::int64_t> toyParts, toyLevels, decoParts, decoLevels;
+  std::vector<std::int64_t> catsOfKind;
 
   // From the fields of `state`. None when the scene holds no progress.
   static std::optional<Progress> Of(const Json& state);

@@ -18,6 +18,7 @@
 #include "game/village/TotalManager.h"
 #include "game/village/camera/CameraZoomMove.h"
 #include "game/village/cats/CatCtrl.h"
+#include "game/village/cats/CatDataManager.h"
 #include "game/village/development/DevDataManager.h"
 #include "game/village/squares/SquareCtrl.h"
 #include "game/village/toys/Toy.h"
@@ -89,6 +90,15 @@ Json DescribeDecorations(const ToyDecoDataManager& decorations) {
   return {list};
 }
 
+// How many cats of each kind the player has adopted.
+Json DescribeKinds(const std::vector<CatData>& kinds) {
+  Json::Array list;
+  for (const CatData& kind : kinds) {
+    list.push_back({Json::Object{{"cats", {static_cast<std::int64_t>(kind.catSkinList.size())}}}});
+  }
+  return {list};
+}
+
 // The pictures that the player was handed, by name, with what their PNG header says.
 Json DescribePictures(const std::string& folder) {
   std::vector<std::filesystem::path> files;
@@ -125,6 +135,7 @@ void AddProgress(Json::Object& state, const GameSaveLoad& gsl) {
                              {"facilities", Describe(gsl.ddm->skillDataList)},
                              {"gems", Encode(gsl.jc->JweNow())},
                              {"decorations", DescribeDecorations(*gsl.tddm)},
+                             {"catKinds", DescribeKinds(gsl.cdm->catData)},
                              {"adsRemoved", {gsl.tc->adRemoved}},
                              {"mission", Encode(gsl.mdm->curMissionID)},
                              {"signedIn", {User::Instance().IsSignedIn()}}});

@@ -78,6 +78,7 @@ TEST_F(SoundnessTest, ACrashIsHeldToExactlyWhatTheStartReads) {
 // Put back to their copies of before, as a write that never reached the disk would leave them, or
 // gone, the files lose what the check then names.
 TEST_F(SoundnessTest, ALossPlantedInTheFilesIsNamed) {
+  const Files none;
   const struct {
     std::vector<std::string_view> files;
     const Files& left;
@@ -85,6 +86,7 @@ TEST_F(SoundnessTest, ALossPlantedInTheFilesIsNamed) {
   } cases[] = {
       {{"tdd/tpl.bytes", "tdd/dpl.bytes"}, before, "the parts of"},
       {{"jc/jcl.bytes"}, before, "gems fell from 14590 to 14560"},
+      {{"cd/collect.bytes"}, none, "the cats of kind 0 fell from"},
   };
   for (const auto& [files, left, loss] : cases) {
     SCOPED_TRACE(loss);
