@@ -71,16 +71,6 @@ bool IsProgress(std::string_view path) {
                              [&](const ProgressFile& file) { return file.path == '/' + original; });
 }
 
-// Where each kind of progress is kept, so that damage to one file spares the rest. The gems for
-// building facilities are counted from the number built, which the preferences hold.
-bool Holds(std::string_view original, std::string_view what) {
-  if (original == kPreferences) return what != "levels";
-  if (original.starts_with("dd/")) return what == "levels" || what == "built";
-  // Gems are worked out from the ledgers of what earned and spent them and of what was bought.
-  if (original.starts_with("jc/") || original.starts_with("bd/")) return what == "gems";
-  return false;
-}
-
 class Spoiler {
  public:
   Spoiler(Driver& driver, std::uint64_t seed)
@@ -137,6 +127,8 @@ class Spoiler {
       spoil(files);
       WriteFolder(folder_, files);
     });
+    // While the boot scene stands, before the main scene has loaded any of it.
+    held_ = Progress::Stored(game_);
     Check(AwaitSoundStart);
     try {
       ProbeWayOut(game_, [this](const std::string& line) { Do(line); });
@@ -145,16 +137,13 @@ class Spoiler {
     }
   }
 
-  void ExpectKept(std::string_view spared = {}) {
-    Progress now = *Progress::Of(game_);
-    Progress kept = kept_;
-    // What the damaged file held may be lost; it is not compared.
-    if (Holds(spared, "coins")) now.coins = kept.coins;
-    if (Holds(spared, "cats")) now.cats = kept.cats;
-    if (Holds(spared, "built")) now.facilitiesBuilt = kept.facilitiesBuilt;
-    if (Holds(spared, "levels")) now.levels = kept.levels;
-    if (Holds(spared, "gems")) now.gems = kept.gems;
-    if (const auto lost = Shortfall(kept, now)) Fail("the game lost " + *lost);
+  // All that the folder held at first must stay.
+  void ExpectKept() { ExpectKept(kept_); }
+
+  // What a file whose every copy was damaged held may be lost, and that is all: the game must hold
+  // what its folder held as damaged.
+  void ExpectKept(const Progress& kept) {
+    if (const auto lost = Shortfall(kept, *Progress::Of(game_))) Fail("the game lost " + *lost);
   }
 
   // Bits turned over, a stretch garbled, the file cut short, emptied, lengthened or removed.
@@ -232,7 +221,7 @@ class Spoiler {
         if (Original(path) == original) Damage(files, path);
       }
     });
-    ExpectKept(original);
+    ExpectKept(held_);
   }
 
   // The protected storage and the database of the backend that runs inside the game.
@@ -282,7 +271,7 @@ class Spoiler {
       files[std::string(kPreferences)] = text;
       files[std::string(kPreferences) + ".bak"] = text;
     });
-    ExpectKept(kPreferences);
+    ExpectKept(held_);
   }
 
   static std::string Printed(bool value) { return value ? "true" : "false"; }
@@ -397,6 +386,7 @@ class Spoiler {
   std::string folder_;
   Files origin_;
   Progress kept_;
+  Progress held_;  // What the folder held as the last start found it.
   int round_ = 0;
   std::string damage_;
   std::map<std::string, std::int64_t> counts_;
