@@ -33,9 +33,10 @@ void ServeTls(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tl
               Admission::Slot slot, MemoryBudget::Share held, const Serving& serving,
               std::chrono::steady_clock::time_point opened);
 
-// What a connection costs the budget while it waits for its client to say something, and the
-// TLS stream beside it once that has begun.
-inline constexpr std::size_t kWaitingCost = 2 << 10;
+// What a connection costs the budget while it waits for its client to say something: what serves
+// it, what the event loop holds for it and a refusal's short answer. Then the TLS stream beside
+// it, once that has begun.
+inline constexpr std::size_t kWaitingCost = 3 << 10;
 inline constexpr std::size_t kTlsCost = 96 << 10;
 
 }  // namespace tovalin

@@ -1,6 +1,7 @@
 #include "backend/HttpServer.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <new>
 #include <thread>
 
+#include "backend/HttpConnection.h"
 #include "base/Format.h"
 #include "support/SlowClients.h"
 
@@ -175,6 +177,21 @@ TEST_F(HttpServerTest, AClientThatAsksToGoOnWithItsBodyIsToldTo) {
   EXPECT_EQ(connection.Receive(0.5), "HTTP/1.1 100 Continue\r\n\r\n");
   connection.Send("abcde");
   EXPECT_THAT(connection.Receive(0.5), HasSubstr("PUT /record 5"));
+}
+
+// The budget charges each connection as it comes for what it then holds: a connection that waits
+// for its client's first byte takes no more of the heap, the event loop's part of it included.
+TEST_F(HttpServerTest, AWaitingConnectionTakesNoMoreThanItsCharge) {
+  constexpr std::size_t kWaiting = 1000;
+  std::vector<std::unique_ptr<RawConnection>> waiting;
+  waiting.reserve(kWaiting);
+  const std::size_t before = mallinfo2().uordblks;
+  for (std::size_t i = 0; i < kWaiting; ++i) {
+    waiting.push_back(std::make_unique<RawConnection>(server.port()));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // For the server to take them.
+  const std::size_t after = mallinfo2().uordblks;
+  EXPECT_LE((after - before) / kWaiting, kWaitingCost);
 }
 
 using HttpServerSlowTest = HttpServerTest;
