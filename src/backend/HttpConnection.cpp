@@ -252,8 +252,9 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     ClearDeadline();
     bodyBytesSeen_ = 0;
     if (serving_.immediate.contains(reader_->path())) {
-      if (!answerHeld_.Resize(kSmallAnswer)) return Refuse(503);
-      return Write(Work());
+      Response answer = Answer(kSmallAnswer, MemoryBudget::Size::Small);
+      Log(answer.result_int());
+      return Write(std::move(answer));
     }
     const Clock::time_point queued = Clock::now();
     if (!serving_.workers.Push([self = Self(), queued] { self->WorkQueued(queued); })) {
@@ -262,18 +263,17 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   }
 
   // On a worker. Work whose client has gone is dropped unworked, and work that has waited too
-  // long, or for whose answer the budget has no room, is answered 503 unworked.
+  // long is answered 503 unworked.
   void WorkQueued(Clock::time_point queued) {
     try {
       if (Gone()) {
         asio::post(stream_.get_executor(), [self = Self()] { self->Close(); });
         return;
       }
-      Response answer = Clock::now() - queued > kQueueTime ||
-                                !answerHeld_.Resize(kMaxAnswer, MemoryBudget::Size::Large)
+      Response answer = Clock::now() - queued > kQueueTime
                             ? Refusal(503)
-                            : Work();
-      if (!answerHeld_.Resize(answer.body().size() + kAnswerHead)) answer = Refusal(500);
+                            : Answer(kMaxAnswer, MemoryBudget::Size::Large);
+      Log(answer.result_int());
       asio::post(stream_.get_executor(), [self = Self(), answer = std::move(answer)]() mutable {
         self->Write(std::move(answer));
       });
@@ -290,8 +290,18 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     return ::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
   }
 
+  // The answer, worked out with `room` held for it and then holding what it takes: 503 unworked
+  // when the budget has not the room, and 500 when the answer outgrew it and the budget has not
+  // the rest. A refusal's short answer is part of what its connection holds.
+  Response Answer(std::size_t room, MemoryBudget::Size size) {
+    if (!answerHeld_.Resize(room, size)) return Refusal(503);
+    Response answer = Work();
+    if (!answerHeld_.Resize(answer.body().capacity() + kAnswerHead)) answer = Refusal(500);
+    return answer;
+  }
+
+  // Answers `status` as Failure words it, keeping the connection if its client asked to.
   Response Refusal(int status) {
-    Log(status);
     return AsResponse(Failure(status), reader_->version(), reader_->keep_alive());
   }
 
@@ -303,7 +313,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
       const bool form = request.Header("Content-Type").starts_with(kForm);
       // A long form's fields would take many times its size.
       if (form && request.body.size() > kMaxForm) {
-        answer = AsResponse(Failure(413), reader_->version(), reader_->keep_alive());
+        answer = Refusal(413);
       } else {
         if (form) AddFormFields(request.body, request.params);
         answer = AsResponse(serving_.answer(request), reader_->version(), reader_->keep_alive());
@@ -311,9 +321,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     } catch (const std::exception& failure) {  // Such as an allocation that failed.
       WriteLog(LogLevel::Error,
                Format("{0} {1} failed: {2}", request.method, request.path, failure.what()));
-      answer = AsResponse(Failure(500), reader_->version(), reader_->keep_alive());
+      answer = Refusal(500);
     }
-    Log(answer.result_int());
     return answer;
   }
 
