@@ -236,15 +236,23 @@ TEST_F(HttpServerSlowTest, ABodyThatFallsBehindItsRateIsCutOffAtItsGrace) {
   EXPECT_THAT(answered, HasSubstr("PUT /record 60000"));
 }
 
-// A body's time is earned by its own bytes: chunks' framing, however long, earns none.
+// A body's time is earned by its own bytes: chunks' framing, however long, earns none. Each chunk
+// here brings one byte of the body in 16 KB of framing, which would earn it two seconds, and the
+// body is cut off at its grace all the same, though it never stops.
 TEST_F(HttpServerSlowTest, ChunksOfFramingAloneEarnABodyNoTime) {
   RawConnection connection(server.port());
   connection.Send("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+  const std::string chunk = "1;" + std::string(16'000, 'e') + "\r\nx\r\n";
   const Clock::time_point start = Clock::now();
-  connection.Flood("1;" + std::string(60'000, 'e') + "\r\nx\r\n", 2);
-  connection.Receive(10);
-  EXPECT_TRUE(connection.closed());
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(8));
+  std::string said;
+  while (!connection.closed() && Clock::now() - start < std::chrono::seconds(10)) {
+    connection.Send(chunk);
+    said += connection.Receive(0.05);
+  }
+  const double cutAfter = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_EQ(said, "") << "cut off, not refused";
+  EXPECT_GT(cutAfter, 4.5);
+  EXPECT_LT(cutAfter, 8);
 }
 
 // A server that may hold 16 MiB for its clients, beside its workers' share. Its /big answers
