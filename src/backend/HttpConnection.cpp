@@ -15,6 +15,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
+#include <cstdint>
 #include <optional>
 
 #include "backend/RequestReader.h"
@@ -110,8 +111,8 @@ int RefusalFor(const ErrorCode& error) {
 
 // One client's connection, over a socket or TLS. It reads one request at a time, hands it to a
 // worker and writes the answer, and all of that runs on its strand but the work. One timer holds
-// the deadline of whatever it waits for; when the deadline passes, the socket is closed, which
-// ends the wait.
+// the deadline of whatever it waits for: when a read's or a write's passes, the socket is closed,
+// which ends the wait, and when a queued request's passes, it is answered 503.
 //
 // What it holds is charged to the budget first: `held_` for the connection itself, its TLS stream
 // and, while a request is read, its read buffer; `request_` for the request's fields and body; and
@@ -247,7 +248,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   }
 
   // An answer that waits for nothing is worked out at once; the others wait in the workers'
-  // queue, with no deadline meanwhile, for the wait is the server's.
+  // queue, and one that a worker has not taken within kQueueTime is answered 503 unworked.
   void Dispatch() {
     ClearDeadline();
     bodyBytesSeen_ = 0;
@@ -256,23 +257,32 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
       Log(answer.result_int());
       return Write(std::move(answer));
     }
-    const Clock::time_point queued = Clock::now();
-    if (!serving_.workers.Push([self = Self(), queued] { self->WorkQueued(queued); })) {
-      Refuse(503);
+    const std::uint64_t turn = ++turns_;
+    waiting_ = turn;
+    if (!serving_.workers.Push([self = Self(), turn] { self->WorkQueued(turn); })) {
+      return Refuse(503);
     }
+    timer_.expires_after(kQueueTime);
+    timer_.async_wait([self = Self(), turn](const ErrorCode& error) {
+      if (error || !self->Take(turn)) return;
+      self->Log(503);
+      self->Write(self->Refusal(503));
+    });
   }
 
-  // On a worker. Work whose client has gone is dropped unworked, and work that has waited too
-  // long is answered 503 unworked.
-  void WorkQueued(Clock::time_point queued) {
+  // Takes the queued request of `turn` for a worker, or for its refusal when it has waited too
+  // long, whichever comes first; the other then leaves the connection alone.
+  bool Take(std::uint64_t turn) { return waiting_.compare_exchange_strong(turn, 0); }
+
+  // On a worker. Work whose client has gone is dropped unworked.
+  void WorkQueued(std::uint64_t turn) {
+    if (!Take(turn)) return;
     try {
       if (Gone()) {
         asio::post(stream_.get_executor(), [self = Self()] { self->Close(); });
         return;
       }
-      Response answer = Clock::now() - queued > kQueueTime
-                            ? Refusal(503)
-                            : Answer(kMaxAnswer, MemoryBudget::Size::Large);
+      Response answer = Answer(kMaxAnswer, MemoryBudget::Size::Large);
       Log(answer.result_int());
       asio::post(stream_.get_executor(), [self = Self(), answer = std::move(answer)]() mutable {
         self->Write(std::move(answer));
@@ -472,6 +482,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   std::size_t bodyBytesSeen_ = 0;
   bool refused_ = false;
   std::atomic<bool> closed_ = false;
+  std::uint64_t turns_ = 0;                 // Of the requests queued on the connection.
+  std::atomic<std::uint64_t> waiting_ = 0;  // The turn of the one that waits in the queue, or 0.
 };
 
 using PlainConnection = Connection<tcp::socket>;

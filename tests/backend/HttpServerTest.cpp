@@ -376,6 +376,27 @@ TEST_F(HttpServerBudgetTest, TheQueueIsBoundedAndWorkWhoseClientLeftIsDropped) {
 
 using HttpServerBudgetSlowTest = HttpServerBudgetTest;
 
+// While the workers are held, a request that has waited 10 s for one is answered 503 then, and
+// never worked out.
+TEST_F(HttpServerBudgetSlowTest, ARequestThatWaitsTooLongForAWorkerIsRefusedInTime) {
+  std::vector<std::unique_ptr<RawConnection>> working;
+  for (int i = 0; i < 4; ++i) {
+    working.push_back(std::make_unique<RawConnection>(server.port()));
+    working.back()->Send("GET /wait HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  }
+  ASSERT_TRUE(Within2s([&] { return worked == 4; }));
+  RawConnection queued(server.port());
+  queued.Send("GET /queued HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  const Clock::time_point start = Clock::now();
+  EXPECT_THAT(queued.Receive(15), StartsWith("HTTP/1.1 503 "));
+  const double refusedAfter = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_GT(refusedAfter, 9.5);
+  EXPECT_LT(refusedAfter, 12);
+  Open();
+  for (const auto& connection : working) EXPECT_THAT(connection->Receive(2), HasSubstr("done"));
+  EXPECT_EQ(worked, 4);
+}
+
 // However long the rest would be allowed, a body that stops, or an answer that its client stops
 // reading, is cut off once no byte has moved for 5 s.
 TEST_F(HttpServerBudgetSlowTest, ABodyOrAnAnswerThatStopsIsCutOff) {
