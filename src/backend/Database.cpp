@@ -93,7 +93,11 @@ int Database::Changes() const { return sqlite3_changes(handle_); }
 void Database::Fail(std::string_view doing) const {
   const std::string failure =
       "database error while " + std::string(doing) + ": " + sqlite3_errmsg(handle_);
-  if ((sqlite3_errcode(handle_) & 0xff) == SQLITE_FULL || sqlite3_system_errno(handle_) == ENOSPC) {
+  // SQLite keeps the system's reason from the last failure that was the system's, so it tells why
+  // only when this one was.
+  const int code = sqlite3_errcode(handle_) & 0xff;
+  const bool systemFailed = code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
+  if (code == SQLITE_FULL || (systemFailed && sqlite3_system_errno(handle_) == ENOSPC)) {
     throw DiskFull(failure);
   }
   throw std::runtime_error(failure);

@@ -15,6 +15,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
+#include <cstdint>
 #include <optional>
 
 #include "backend/RequestReader.h"
@@ -39,7 +40,6 @@ constexpr std::size_t kMaxAnswer = kMaxBody + (4 << 10);  // Held for an answer 
 constexpr std::size_t kSmallAnswer = 4 << 10;             // For one that is worked out at once.
 constexpr std::size_t kAnswerHead = 1 << 10;              // An answer's status line and headers.
 
-constexpr auto kHeadTime = 5s;   // From the connection, or a next request's first byte.
 constexpr auto kIdleTime = 1s;   // A kept connection's wait for its next request.
 constexpr auto kStallTime = 5s;  // The longest that a body or an answer may move no byte.
 constexpr auto kBodyGrace = 5s;  // Before the body must keep up kLeastBodyRate.
@@ -48,7 +48,6 @@ constexpr auto kWriteGrace = 5s;            // For an answer, beside its size at
 constexpr double kLeastWriteRate = 64 << 10;
 constexpr auto kQueueTime = 10s;  // The longest that a request waits for a worker.
 constexpr auto kLingerTime = 1s;  // Reading what follows a refused request, before closing.
-constexpr auto kHelloTime = kHeadTime;
 
 constexpr const char* kPlain = "text/plain; charset=utf-8";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -114,8 +113,8 @@ int RefusalFor(const ErrorCode& error) {
 
 // One client's connection, over a socket or TLS. It reads one request at a time, hands it to a
 // worker and writes the answer, and all of that runs on its strand but the work. One timer holds
-// the deadline of whatever it waits for; when the deadline passes, the socket is closed, which
-// ends the wait.
+// the deadline of whatever it waits for: when a read's or a write's passes, the socket is closed,
+// which ends the wait, and when a queued request's passes, it is answered 503.
 //
 // What it holds is charged to the budget first: `held_` for the connection itself, its TLS stream
 // and, while a request is read, its read buffer; `request_` for the request's fields and body; and
@@ -155,7 +154,6 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
       if (!error && self->timer_.expiry() <= Clock::now()) self->Cut();
     });
   }
-  void ClearDeadline() { timer_.expires_at(Clock::time_point::max()); }
 
   void Begin() {
     SetDeadline(opened_ + kHeadTime);
@@ -251,33 +249,41 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   }
 
   // An answer that waits for nothing is worked out at once; the others wait in the workers'
-  // queue, with no deadline meanwhile, for the wait is the server's.
+  // queue, and one that a worker has not taken within kQueueTime is answered 503 unworked.
   void Dispatch() {
-    ClearDeadline();
     bodyBytesSeen_ = 0;
     if (serving_.immediate.contains(reader_->path())) {
-      if (!answerHeld_.Resize(kSmallAnswer)) return Refuse(503);
-      return Write(Work());
+      Response answer = Answer(kSmallAnswer, MemoryBudget::Size::Small);
+      Log(answer.result_int());
+      return Write(std::move(answer));
     }
-    const Clock::time_point queued = Clock::now();
-    if (!serving_.workers.Push([self = Self(), queued] { self->WorkQueued(queued); })) {
-      Refuse(503);
+    const std::uint64_t turn = ++turns_;
+    waiting_ = turn;
+    if (!serving_.workers.Push([self = Self(), turn] { self->WorkQueued(turn); })) {
+      return Refuse(503);
     }
+    timer_.expires_after(kQueueTime);
+    timer_.async_wait([self = Self(), turn](const ErrorCode& error) {
+      if (error || !self->Take(turn)) return;
+      self->Log(503);
+      self->Write(self->Refusal(503));
+    });
   }
 
-  // On a worker. Work whose client has gone is dropped unworked, and work that has waited too
-  // long, or for whose answer the budget has no room, is answered 503 unworked.
-  void WorkQueued(Clock::time_point queued) {
+  // Takes the queued request of `turn` for a worker, or for its refusal when it has waited too
+  // long, whichever comes first; the other then leaves the connection alone.
+  bool Take(std::uint64_t turn) { return waiting_.compare_exchange_strong(turn, 0); }
+
+  // On a worker. Work whose client has gone is dropped unworked.
+  void WorkQueued(std::uint64_t turn) {
+    if (!Take(turn)) return;
     try {
       if (Gone()) {
         asio::post(stream_.get_executor(), [self = Self()] { self->Close(); });
         return;
       }
-      Response answer = Clock::now() - queued > kQueueTime ||
-                                !answerHeld_.Resize(kMaxAnswer, MemoryBudget::Size::Large)
-                            ? Refusal(503)
-                            : Work();
-      if (!answerHeld_.Resize(answer.body().size() + kAnswerHead)) answer = Refusal(500);
+      Response answer = Answer(kMaxAnswer, MemoryBudget::Size::Large);
+      Log(answer.result_int());
       asio::post(stream_.get_executor(), [self = Self(), answer = std::move(answer)]() mutable {
         self->Write(std::move(answer));
       });
@@ -294,8 +300,18 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     return ::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
   }
 
+  // The answer, worked out with `room` held for it and then holding what it takes: 503 unworked
+  // when the budget has not the room, and 500 when the answer outgrew it and the budget has not
+  // the rest. A refusal's short answer is part of what its connection holds.
+  Response Answer(std::size_t room, MemoryBudget::Size size) {
+    if (!answerHeld_.Resize(room, size)) return Refusal(503);
+    Response answer = Work();
+    if (!answerHeld_.Resize(answer.body().capacity() + kAnswerHead)) answer = Refusal(500);
+    return answer;
+  }
+
+  // Answers `status` as Failure words it, keeping the connection if its client asked to.
   Response Refusal(int status) {
-    Log(status);
     return AsResponse(Failure(status), reader_->version(), reader_->keep_alive());
   }
 
@@ -307,7 +323,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
       const bool form = request.Header("Content-Type").starts_with(kForm);
       // A long form's fields would take many times its size.
       if (form && request.body.size() > kMaxForm) {
-        answer = AsResponse(Failure(413), reader_->version(), reader_->keep_alive());
+        answer = Refusal(413);
       } else {
         if (form) AddFormFields(request.body, request.params);
         answer = AsResponse(serving_.answer(request), reader_->version(), reader_->keep_alive());
@@ -315,9 +331,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
     } catch (const std::exception& failure) {  // Such as an allocation that failed.
       WriteLog(LogLevel::Error,
                Format("{0} {1} failed: {2}", request.method, request.path, failure.what()));
-      answer = AsResponse(Failure(500), reader_->version(), reader_->keep_alive());
+      answer = Refusal(500);
     }
-    Log(answer.result_int());
     return answer;
   }
 
@@ -466,91 +481,12 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   std::size_t bodyBytesSeen_ = 0;
   bool refused_ = false;
   std::atomic<bool> closed_ = false;
+  std::uint64_t turns_ = 0;                 // Of the requests queued on the connection.
+  std::atomic<std::uint64_t> waiting_ = 0;  // The turn of the one that waits in the queue, or 0.
 };
 
 using PlainConnection = Connection<tcp::socket>;
 using TlsConnection = Connection<beast::ssl_stream<tcp::socket>>;
-
-// A TLS stream holds some 90 KiB of buffers, and only a few handshakes may be under way at once,
-// so the stream is made only once the client's first record, its hello, has come whole; until
-// then a connection is a socket, a timer and the bytes of that record, and a client that sends
-// part of a hello and stops holds no place of a handshake.
-class TlsHello final : public std::enable_shared_from_this<TlsHello> {
- public:
-  TlsHello(tcp::socket socket, ssl::context& tls, Admission::Slot slot, MemoryBudget::Share held,
-           const Serving& serving, Clock::time_point opened)
-      : socket_(std::move(socket)),
-        tls_(tls),
-        slot_(std::move(slot)),
-        held_(std::move(held)),
-        serving_(serving),
-        opened_(opened),
-        timer_(socket_.get_executor()) {}
-
-  void Start() {
-    timer_.expires_at(opened_ + kHelloTime);
-    timer_.async_wait([self = shared_from_this()](const ErrorCode& error) {
-      ErrorCode ignored;
-      if (!error) self->socket_.close(ignored);
-    });
-    Read();
-  }
-
- private:
-  // A record's head: its type, a handshake's, its version and its length.
-  static constexpr std::size_t kRecordHead = 5;
-  static constexpr char kHandshake = 0x16;
-  static constexpr std::size_t kMaxRecord = 1 << 14;
-
-  void Read() {
-    std::size_t wanted = kRecordHead;
-    if (bytes_.size() >= kRecordHead) {
-      if (bytes_[0] != kHandshake) return End();
-      const auto at = [this](std::size_t index) {
-        return static_cast<unsigned char>(bytes_[index]);
-      };
-      const std::size_t length = std::size_t{at(3)} << 8 | at(4);
-      if (length > kMaxRecord) return End();
-      wanted += length;
-    }
-    if (bytes_.size() == wanted) return Begin();
-    if (wanted > bytes_.capacity()) {
-      if (!held_.Grow(wanted - bytes_.capacity())) return End();
-      bytes_.reserve(wanted);
-    }
-    const std::size_t had = bytes_.size();
-    bytes_.resize(wanted);
-    socket_.async_read_some(
-        asio::buffer(bytes_.data() + had, wanted - had),
-        [self = shared_from_this(), had](const ErrorCode& error, std::size_t read) {
-          self->bytes_.resize(had + read);
-          if (error) return self->End();
-          self->Read();
-        });
-  }
-
-  // Ends the connection, or hands it on, when nothing but its owner holds it any more.
-  void End() { timer_.cancel(); }
-
-  void Begin() {
-    End();
-    std::optional<Admission::Slot> handshake = serving_.admission.TakeHandshake();
-    if (!handshake || !held_.Grow(kTlsCost)) return;
-    std::make_shared<TlsConnection>(beast::ssl_stream<tcp::socket>(std::move(socket_), tls_),
-                                    std::move(slot_), std::move(held_), std::move(handshake),
-                                    std::move(bytes_), serving_, opened_)
-        ->Start();
-  }
-
-  tcp::socket socket_;
-  ssl::context& tls_;
-  Admission::Slot slot_;
-  MemoryBudget::Share held_;
-  const Serving& serving_;
-  const Clock::time_point opened_;
-  asio::steady_timer timer_;
-  std::vector<char> bytes_;  // Of the first record, as far as it has come.
-};
 
 }  // namespace
 
@@ -561,10 +497,11 @@ void ServePlain(tcp::socket socket, Admission::Slot slot, MemoryBudget::Share he
       ->Start();
 }
 
-void ServeTls(tcp::socket socket, ssl::context& tls, Admission::Slot slot, MemoryBudget::Share held,
-              const Serving& serving, Clock::time_point opened) {
-  std::make_shared<TlsHello>(std::move(socket), tls, std::move(slot), std::move(held), serving,
-                             opened)
+void ServeTlsStream(beast::ssl_stream<tcp::socket> stream, Admission::Slot slot,
+                    MemoryBudget::Share held, Admission::Slot handshake, std::vector<char> hello,
+                    const Serving& serving, Clock::time_point opened) {
+  std::make_shared<TlsConnection>(std::move(stream), std::move(slot), std::move(held),
+                                  std::move(handshake), std::move(hello), serving, opened)
       ->Start();
 }
 

@@ -18,6 +18,7 @@
 #include "backend/Admission.h"
 #include "backend/HttpConnection.h"
 #include "backend/MemoryBudget.h"
+#include "backend/TlsHello.h"
 #include "backend/WorkQueue.h"
 #include "base/Format.h"
 #include "base/Log.h"

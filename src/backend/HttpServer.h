@@ -33,7 +33,8 @@ struct TlsFiles {
 // Everything that it holds for its clients comes out of one memory budget: read buffers, bodies,
 // answers not yet sent, TLS streams, and the requests waiting in the queue, beside a fixed share
 // for each worker. What the budget cannot hold, or the queue, is refused at once with 503 and
-// Retry-After; a request whose client has gone while it waited is dropped unworked.
+// Retry-After; a request whose client has gone while it waited is dropped unworked, and one that
+// no worker has taken within 10 s is answered 503 then.
 class HttpServer {
  public:
   using Answer = std::function<ServerResponse(const ServerRequest&)>;

@@ -16,10 +16,6 @@ bool MemoryBudget::Charge(std::size_t bytes, Size size) {
   do {
     if (used > limit || bytes > limit - used) return false;
   } while (!used_.compare_exchange_weak(used, used + bytes, std::memory_order_relaxed));
-  std::size_t peak = peak_.load(std::memory_order_relaxed);
-  while (used + bytes > peak &&
-         !peak_.compare_exchange_weak(peak, used + bytes, std::memory_order_relaxed)) {
-  }
   return true;
 }
 

@@ -14,7 +14,7 @@ class MemoryBudget {
  public:
   // What a charge is for. A large one, such as a body or the room for an answer, may not take the
   // last eighth of the budget: that is kept for what every request needs, its connection, its
-  // head and a short answer, so that a probe gets through whatever holds the rest.
+  // head and a short answer, so that a probe gets through whatever bodies and answers hold.
   enum class Size { Small, Large };
 
   // Bytes held against the budget by one holder, such as a connection, and given back when it
@@ -49,10 +49,7 @@ class MemoryBudget {
   MemoryBudget(const MemoryBudget&) = delete;
   MemoryBudget& operator=(const MemoryBudget&) = delete;
 
-  std::size_t limit() const { return limit_; }
   std::size_t used() const { return used_.load(std::memory_order_relaxed); }
-  // The most that was ever used at once.
-  std::size_t peak() const { return peak_.load(std::memory_order_relaxed); }
 
  private:
   bool Charge(std::size_t bytes, Size size);
@@ -61,7 +58,6 @@ class MemoryBudget {
   const std::size_t limit_;
   const std::size_t largeLimit_;  // Of what large charges may take.
   std::atomic<std::size_t> used_ = 0;
-  std::atomic<std::size_t> peak_ = 0;
 };
 
 }  // namespace tovalin

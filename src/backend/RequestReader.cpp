@@ -45,10 +45,9 @@ void RequestReader::Refuse(int status, ErrorCode& error) {
 void RequestReader::on_request_impl(http::verb, std::string_view method, std::string_view target,
                                     int version, ErrorCode& error) {
   headBytes_ = method.size() + target.size() + std::string_view("  HTTP/1.1\r\n\r\n").size();
-  // The target is kept as it came, and as its path and its query.
-  if (!held_.Grow(kFieldCost + method.size() + 3 * target.size())) return Refuse(503, error);
+  // The target is kept as its path and its query.
+  if (!held_.Grow(kFieldCost + method.size() + 2 * target.size())) return Refuse(503, error);
   request_.method = method;
-  target_ = target;
   version_ = static_cast<unsigned>(version);
   const std::optional<std::string_view> origin = OriginOf(target);
   if (!origin) return Refuse(400, error);

@@ -31,8 +31,7 @@ class RequestReader final : public boost::beast::http::basic_parser<true> {
   // the query's fields and a form's are left to the one who works the request out.
   ServerRequest& request() { return request_; }
   const std::string& query() const { return query_; }
-  // The target as it came, and the path alone, percent-decoded, whatever the target's form.
-  const std::string& target() const { return target_; }
+  // The path alone, percent-decoded, whatever the target's form.
   const std::string& path() const { return request_.path; }
   unsigned version() const { return version_; }
   bool expectsContinue() const { return expectsContinue_; }
@@ -60,7 +59,6 @@ class RequestReader final : public boost::beast::http::basic_parser<true> {
 
   MemoryBudget::Share& held_;
   ServerRequest request_;
-  std::string target_;
   std::string query_;
   unsigned version_ = 11;
   std::size_t headBytes_ = 0;  // Of the head, and then of the trailer.

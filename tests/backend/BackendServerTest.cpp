@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "backend/BackendServer.h"
+#include "backend/Database.h"
 #include "backend/Store.h"
 #include "base/Format.h"
 #include "base/Json.h"
@@ -431,6 +432,7 @@ TEST_F(BackendServerTest, ARequestThatRacesItsAccountsDeletionIsSignedInOrRefuse
   for (int round = 0; round < kRounds; ++round) {
     const Account player = SignIn();
     std::vector<std::thread> readers;
+    readers.reserve(kReaders);
     for (int i = 0; i < kReaders; ++i) {
       readers.emplace_back([&, i] {
         httplib::Client client = Client();
@@ -473,6 +475,32 @@ TEST(BackendDiskTest, AFullDiskIsToldAndCostsNothingStoredBefore) {
   disk.Fill(false);
 
   EXPECT_EQ(client.Post("/api1/main/loadGameData", bearer, "uid=" + uid, kForm)->body, kept);
+}
+
+// How a statement ends: "done", "disk full" or "failed".
+std::string Outcome(Database& database, const char* sql) {
+  try {
+    database.Execute(sql);
+    return "done";
+  } catch (const DiskFull&) {
+    return "disk full";
+  } catch (const std::runtime_error&) {
+    return "failed";
+  }
+}
+
+// A journal that finds no room is told as a full disk; once there is room again, a failure of
+// another kind is told as itself, not as the full disk of before.
+TEST(BackendDiskTest, OnlyAFullDiskIsToldAsOne) {
+  const TempFolder folder;
+  FullDisk disk;
+  Database database(folder.File("disk.sqlite"));
+  database.Execute("CREATE TABLE numbers (number INTEGER UNIQUE)");
+  disk.Fill(true, FullDisk::Failing::NewFiles);
+  EXPECT_EQ(Outcome(database, "INSERT INTO numbers VALUES (1)"), "disk full");
+  disk.Fill(false);
+  EXPECT_EQ(Outcome(database, "INSERT INTO numbers VALUES (2)"), "done");
+  EXPECT_EQ(Outcome(database, "INSERT INTO numbers VALUES (2)"), "failed");
 }
 
 TEST(BackendFileTest, TheDatabaseAndItsJournalAreForTheirOwnerOnly) {

@@ -1,6 +1,7 @@
 #include "backend/HttpServer.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <new>
 #include <thread>
 
+#include "backend/HttpConnection.h"
 #include "base/Format.h"
 #include "support/SlowClients.h"
 
@@ -177,6 +179,21 @@ TEST_F(HttpServerTest, AClientThatAsksToGoOnWithItsBodyIsToldTo) {
   EXPECT_THAT(connection.Receive(0.5), HasSubstr("PUT /record 5"));
 }
 
+// The budget charges each connection as it comes for what it then holds: a connection that waits
+// for its client's first byte takes no more of the heap, the event loop's part of it included.
+TEST_F(HttpServerTest, AWaitingConnectionTakesNoMoreThanItsCharge) {
+  constexpr std::size_t kWaiting = 1000;
+  std::vector<std::unique_ptr<RawConnection>> waiting;
+  waiting.reserve(kWaiting);
+  const std::size_t before = mallinfo2().uordblks;
+  for (std::size_t i = 0; i < kWaiting; ++i) {
+    waiting.push_back(std::make_unique<RawConnection>(server.port()));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // For the server to take them.
+  const std::size_t after = mallinfo2().uordblks;
+  EXPECT_LE((after - before) / kWaiting, kWaitingCost);
+}
+
 using HttpServerSlowTest = HttpServerTest;
 
 // After 5 s of grace a body must have come at 8 KiB a second on average: one a little slower is
@@ -219,15 +236,23 @@ TEST_F(HttpServerSlowTest, ABodyThatFallsBehindItsRateIsCutOffAtItsGrace) {
   EXPECT_THAT(answered, HasSubstr("PUT /record 60000"));
 }
 
-// A body's time is earned by its own bytes: chunks' framing, however long, earns none.
+// A body's time is earned by its own bytes: chunks' framing, however long, earns none. Each chunk
+// here brings one byte of the body in 16 KB of framing, which would earn it two seconds, and the
+// body is cut off at its grace all the same, though it never stops.
 TEST_F(HttpServerSlowTest, ChunksOfFramingAloneEarnABodyNoTime) {
   RawConnection connection(server.port());
   connection.Send("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+  const std::string chunk = "1;" + std::string(16'000, 'e') + "\r\nx\r\n";
   const Clock::time_point start = Clock::now();
-  connection.Flood("1;" + std::string(60'000, 'e') + "\r\nx\r\n", 2);
-  connection.Receive(10);
-  EXPECT_TRUE(connection.closed());
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(8));
+  std::string said;
+  while (!connection.closed() && Clock::now() - start < std::chrono::seconds(10)) {
+    connection.Send(chunk);
+    said += connection.Receive(0.05);
+  }
+  const double cutAfter = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_EQ(said, "") << "cut off, not refused";
+  EXPECT_GT(cutAfter, 4.5);
+  EXPECT_LT(cutAfter, 8);
 }
 
 // A server that may hold 16 MiB for its clients, beside its workers' share. Its /big answers
@@ -350,6 +375,27 @@ TEST_F(HttpServerBudgetTest, TheQueueIsBoundedAndWorkWhoseClientLeftIsDropped) {
 }
 
 using HttpServerBudgetSlowTest = HttpServerBudgetTest;
+
+// While the workers are held, a request that has waited 10 s for one is answered 503 then, and
+// never worked out.
+TEST_F(HttpServerBudgetSlowTest, ARequestThatWaitsTooLongForAWorkerIsRefusedInTime) {
+  std::vector<std::unique_ptr<RawConnection>> working;
+  for (int i = 0; i < 4; ++i) {
+    working.push_back(std::make_unique<RawConnection>(server.port()));
+    working.back()->Send("GET /wait HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  }
+  ASSERT_TRUE(Within2s([&] { return worked == 4; }));
+  RawConnection queued(server.port());
+  queued.Send("GET /queued HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  const Clock::time_point start = Clock::now();
+  EXPECT_THAT(queued.Receive(15), StartsWith("HTTP/1.1 503 "));
+  const double refusedAfter = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_GT(refusedAfter, 9.5);
+  EXPECT_LT(refusedAfter, 12);
+  Open();
+  for (const auto& connection : working) EXPECT_THAT(connection->Receive(2), HasSubstr("done"));
+  EXPECT_EQ(worked, 4);
+}
 
 // However long the rest would be allowed, a body that stops, or an answer that its client stops
 // reading, is cut off once no byte has moved for 5 s.

@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <new>
 
 namespace tovalin {
 
 std::atomic<bool> FullDisk::full_ = false;
+std::atomic<FullDisk::Failing> FullDisk::failing_ = FullDisk::Failing::Writes;
 
 namespace {
 
@@ -41,9 +43,17 @@ FullDisk::FullDisk() : system_(sqlite3_vfs_find(nullptr)) {
   shim = *system_;
   shim.zName = "full-disk";
   shim.szOsFile = static_cast<int>(sizeof(File)) + system_->szOsFile;
+  // The reason that the system gives for a file that it could not make.
+  shim.xGetLastError = [](sqlite3_vfs*, int size, char* text) {
+    return full_ && failing_ == Failing::NewFiles ? ENOSPC
+                                                  : system->xGetLastError(system, size, text);
+  };
   shim.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
     auto* shimFile = reinterpret_cast<File*>(file);
     shimFile->base.pMethods = nullptr;
+    if (full_ && failing_ == Failing::NewFiles && (flags & SQLITE_OPEN_CREATE) != 0) {
+      return SQLITE_CANTOPEN;
+    }
     const int opened = system->xOpen(system, name, shimFile->real(), flags, out);
     if (opened != SQLITE_OK) return opened;
     if (methods.xClose != nullptr) {
@@ -55,7 +65,7 @@ FullDisk::FullDisk() : system_(sqlite3_vfs_find(nullptr)) {
     methods.xClose = Close;
     methods.xRead = PassOn<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>;
     methods.xWrite = [](sqlite3_file* written, const void* bytes, int count, sqlite3_int64 offset) {
-      if (full_) return SQLITE_FULL;
+      if (full_ && failing_ == Failing::Writes) return SQLITE_FULL;
       sqlite3_file* realFile = Real(written);
       return realFile->pMethods->xWrite(realFile, bytes, count, offset);
     };
