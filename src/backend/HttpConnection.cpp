@@ -150,7 +150,6 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
       if (!error && self->timer_.expiry() <= Clock::now()) self->Cut();
     });
   }
-  void ClearDeadline() { timer_.expires_at(Clock::time_point::max()); }
 
   void Begin() {
     SetDeadline(opened_ + kHeadTime);
@@ -248,7 +247,6 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   // An answer that waits for nothing is worked out at once; the others wait in the workers'
   // queue, and one that a worker has not taken within kQueueTime is answered 503 unworked.
   void Dispatch() {
-    ClearDeadline();
     bodyBytesSeen_ = 0;
     if (serving_.immediate.contains(reader_->path())) {
       Response answer = Answer(kSmallAnswer, MemoryBudget::Size::Small);

@@ -14,7 +14,7 @@ class MemoryBudget {
  public:
   // What a charge is for. A large one, such as a body or the room for an answer, may not take the
   // last eighth of the budget: that is kept for what every request needs, its connection, its
-  // head and a short answer, so that a probe gets through whatever holds the rest.
+  // head and a short answer, so that a probe gets through whatever bodies and answers hold.
   enum class Size { Small, Large };
 
   // Bytes held against the budget by one holder, such as a connection, and given back when it
