@@ -432,6 +432,7 @@ TEST_F(BackendServerTest, ARequestThatRacesItsAccountsDeletionIsSignedInOrRefuse
   for (int round = 0; round < kRounds; ++round) {
     const Account player = SignIn();
     std::vector<std::thread> readers;
+    readers.reserve(kReaders);
     for (int i = 0; i < kReaders; ++i) {
       readers.emplace_back([&, i] {
         httplib::Client client = Client();
