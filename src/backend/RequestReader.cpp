@@ -17,7 +17,8 @@ constexpr std::size_t kFieldCost = 2 * sizeof(ServerFields::value_type) + 32;
 constexpr std::size_t kLeastBody = 4 << 10;  // The room a chunked body starts with.
 
 // A target in absolute form, "http://user@host/path?query", leaves its scheme and authority
-// aside; one in origin form, "/path?query", is kept; and "*" stands for itself. None otherwise.
+// aside, and its path may be empty; one in origin form, "/path?query", is kept; and "*" stands
+// for itself. None otherwise.
 std::optional<std::string_view> OriginOf(std::string_view target) {
   if (target.starts_with('/') || target == "*") return target;
   const std::size_t scheme = target.find("://");
@@ -52,7 +53,8 @@ void RequestReader::on_request_impl(http::verb, std::string_view method, std::st
   const std::optional<std::string_view> origin = OriginOf(target);
   if (!origin) return Refuse(400, error);
   const std::string_view path = origin->substr(0, origin->find('?'));
-  request_.path = DecodeUrl(path, false);
+  // An absolute target without a path, "http://host?query", asks for the root.
+  request_.path = path.empty() ? "/" : DecodeUrl(path, false);
   if (path.size() < origin->size()) query_ = origin->substr(path.size() + 1);
 }
 

@@ -156,6 +156,8 @@ TEST_F(HttpServerTest, AnAnsweredRequestLeavesTheConnectionToTheNext) {
       {"a target in absolute form",
        "GET http://user:secret@127.0.0.1/echo?a=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
        "GET /echo 0"},
+      {"an absolute target without a path",
+       "GET http://127.0.0.1?a=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "GET / 0"},
   };
   for (const auto& [name, request, answer] : kCases) {
     SCOPED_TRACE(name);
