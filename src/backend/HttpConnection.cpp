@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "backend/AsioNames.h"
 #include "backend/RequestReader.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -25,12 +26,8 @@
 namespace tovalin {
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
+using namespace asio_names;
 namespace http = beast::http;
-namespace ssl = asio::ssl;
-using tcp = asio::ip::tcp;
-using ErrorCode = boost::system::error_code;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 

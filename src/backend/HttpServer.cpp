@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "backend/Admission.h"
+#include "backend/AsioNames.h"
 #include "backend/HttpConnection.h"
 #include "backend/MemoryBudget.h"
 #include "backend/TlsHello.h"
@@ -26,10 +27,7 @@
 namespace tovalin {
 namespace {
 
-namespace asio = boost::asio;
-namespace ssl = asio::ssl;
-using tcp = asio::ip::tcp;
-using ErrorCode = boost::system::error_code;
+using namespace asio_names;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 

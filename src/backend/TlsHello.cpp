@@ -7,16 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "backend/AsioNames.h"
 #include "backend/HttpConnection.h"
 
 namespace tovalin {
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace ssl = asio::ssl;
-using tcp = asio::ip::tcp;
-using ErrorCode = boost::system::error_code;
+using namespace asio_names;
 using Clock = std::chrono::steady_clock;
 
 // A TLS stream holds some 90 KiB of buffers, and only a few handshakes may be under way at once,
